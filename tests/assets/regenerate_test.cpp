@@ -26,8 +26,13 @@ int run_generator(const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Built by appending: GCC 12 warns (-Wrestrict) on a false overlap when a
+// literal is prepended to a temporary string in an optimised build.
 std::string quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  std::string text = "'";
+  text += path.string();
+  text += "'";
+  return text;
 }
 
 std::set<std::string> file_names(const fs::path& dir) {
