@@ -129,7 +129,10 @@ int Clamp(int value, int low, int high) {
   return value < low ? low : value > high ? high : value;
 }
 
-void PlayLoop(QelImage& screen, QelImage& background, QelImage& sprite, QelSound& blip) {
+// The frame is put together off-screen: into the window image every draw is
+// a plain copy, so the colour key only works between off-screen images.
+void PlayLoop(QelImage& screen, QelImage& frame, QelImage& background, QelImage& sprite,
+              QelSound& blip) {
   QelSoundChannel channel;
   const _QelPS view{0, 0, ViewHeight, ViewWidth};
   const _QelPS spriteRect{0, 0, SpriteSize, SpriteSize};
@@ -148,8 +151,9 @@ void PlayLoop(QelImage& screen, QelImage& background, QelImage& sprite, QelSound
 
     const _QelPS at{static_cast<std::int16_t>(y), static_cast<std::int16_t>(x), SpriteSize,
                     SpriteSize};
-    background.Draw(QelDrawCopy, view, &screen, view, 1.0f, 0);
-    sprite.Draw(QelDrawTrans, spriteRect, &screen, at, 1.0f, 0);
+    background.Draw(QelDrawCopy, view, &frame, view, 1.0f, 0);
+    sprite.Draw(QelDrawTrans, spriteRect, &frame, at, 1.0f, 0);
+    frame.Draw(QelDrawCopy, view, &screen, view, 1.0f, 0);
     QelWait(FrameTime);
   }
   channel.Stop();
@@ -157,17 +161,18 @@ void PlayLoop(QelImage& screen, QelImage& background, QelImage& sprite, QelSound
 
 int DrawingRoutine(void*) {
   QelImage screen;
+  QelImage frame;
   QelImage background;
   QelImage sprite;
   QelSound blip;
-  if (screen.SetWindow(MainWindow) && background.Set(ViewWidth, ViewHeight) &&
-      sprite.Set(SpriteSize, SpriteSize)) {
+  if (screen.SetWindow(MainWindow) && frame.Set(ViewWidth, ViewHeight) &&
+      background.Set(ViewWidth, ViewHeight) && sprite.Set(SpriteSize, SpriteSize)) {
     PaintBackground(background);
     PaintSprite(sprite);
     // Without a sound device the program still runs, silently.
     if (blip.GetFromFile(SoundPath.c_str()) != 0)
       std::fprintf(stderr, "moving-sprite: no sound, playing on without it\n");
-    PlayLoop(screen, background, sprite, blip);
+    PlayLoop(screen, frame, background, sprite, blip);
   } else {
     std::fprintf(stderr, "moving-sprite: cannot set up the images\n");
   }

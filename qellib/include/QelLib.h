@@ -28,7 +28,10 @@
 //      does everything else: images, sprites, sounds, input, QelWait; to
 //      end, it sends Message::destroy to the window (platform::send_message).
 // The window's thread must be the main thread: the desktop wants windows
-// created and their events read there. See examples/ for a whole program.
+// created and their events read there. Into or out of the window image every
+// draw is a plain copy: compose colour-keyed and blended drawing in an
+// off-screen image, then copy that to the window. See examples/ for a whole
+// program.
 
 #include <cstdint>
 
