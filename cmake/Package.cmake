@@ -8,8 +8,8 @@ set(CPACK_PACKAGE_VENDOR "Kelvro developers")
 set(CPACK_PACKAGE_CONTACT "Kelvro developers <dev@kelvro.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-view rope-swinging action game")
-set(CPACK_PACKAGE_DESCRIPTION
-  "You hang from a rope: shoot the hook diagonally upward, let it catch on a
+# The extended description; CPack puts the summary above it.
+set(CPACK_DEBIAN_GAME_DESCRIPTION "You hang from a rope: shoot the hook diagonally upward, let it catch on a
 block, swing under gravity, let go and shoot again, and cross six stages to
 the yellow goal blocks. Keyboard or gamepad; five spare lives and a frame
 counter for every stage.")
