@@ -90,6 +90,12 @@ BitmapSize client_size(const Window* window);
 Instance* window_instance(const Window* window);
 bool is_window(const Window* window);
 
+// True from the moment the window begins to close (its close box, SIGINT or
+// SIGTERM, or destroy_window) on, also once it is gone; false for null.
+// A thread that only draws into the window learns here that nobody will see
+// it any more, before the window's procedure has run.
+bool window_closing(const Window* window);
+
 // Destroys a window on its own thread: it disappears from the screen, its
 // procedure receives Message::destroy, and from then on is_window() is false.
 bool destroy_window(Window* window);

@@ -89,9 +89,14 @@ bool is_window(const Window* window) {
   return window && window->alive;
 }
 
+bool window_closing(const Window* window) {
+  return window != nullptr && window->destroying;
+}
+
 bool destroy_window(Window* window) {
   if (!is_window(window) || !on_owner_thread(window)) return false;
   window->destroying = true;
+  detail::backend().window_begins_closing();
   detail::message_queue().abandon(window);
   detail::backend().close_window(*window);
   window->procedure(window, Message::destroy, 0, 0);
