@@ -6,7 +6,7 @@
 # the switch keys never reach the game (the probe prints every change of the
 # keys the game reads).
 #
-# First, the window's scale leaves room for the window manager's frame.
+# The game window also shows the program's icon. First, the window's scale leaves room for the window manager's frame.
 #
 # fullscreen_test.sh PROGRAM PROBE   (PROBE is e2e-window-probe)
 set -u
@@ -52,6 +52,18 @@ start_program "$program"
 wait_window Kelvro 10
 game=$WINDOW
 wait_drawn "$game" 10
+# The window carries the program's icon at 16, 32 and 48 px, each picture
+# with pixels that show (alpha) and pixels that do not.
+icons=$(xprop -id "$game" -notype 32c _NET_WM_ICON | tr -d ',' | awk '{
+  for (i = 3; i <= NF; ) {
+    w = $i; h = $(i + 1); opaque = 0; clear = 0
+    for (p = i + 2; p < i + 2 + w * h; p++) if ($p >= 4278190080) opaque++; else if ($p < 16777216) clear++
+    printf "%sx%s:%s ", w, h, (opaque > 0 && clear > 0) ? "shaped" : "flat"
+    i += 2 + w * h
+  }
+}')
+[ "$icons" = "16x16:shaped 32x32:shaped 48x48:shaped " ] ||
+  fail "the window's icon pictures are '$icons', not 16, 32 and 48 px with a shape"
 windowed=$(geometry "$game")
 [ "$(echo "$windowed" | cut -d' ' -f1-2)" = "1280 920" ] ||
   fail "the window is $windowed, not 1280 x 920 on a 1920 x 1080 screen"

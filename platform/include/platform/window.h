@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/colour.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -39,7 +40,9 @@ struct WindowClass {
   int class_extra_bytes = 0;
   int window_extra_bytes = 0;
   Instance* instance = nullptr;
-  const void* icon = nullptr;  // unused: windows show no icon of their own
+  // An icon group (ICO file) the desktop shows for the windows of the class,
+  // every size of it; none when null or when it holds no 32-bit picture.
+  const Resource* icon = nullptr;
   Cursor cursor = Cursor::none;
   Colour background = kWhite;  // the client area shows this until drawn into
   const char* menu_name = nullptr;

@@ -4,6 +4,7 @@
 
 #include "common/window_internal.h"
 #include "sdl/view_scale.h"
+#include "sdl/window_icon.h"
 
 namespace platform::detail {
 namespace {
@@ -64,6 +65,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Window& window, std::string& 
   made->presenter_ = make_presenter(made->window_.get(), window.client, error);
   if (!made->presenter_) return nullptr;
   made->id_ = SDL_GetWindowID(made->window_.get());
+  // Before the window is shown, so the window manager has it from the start.
+  set_window_icon(made->window_.get(), window.icon);
   made->client_ = window.client;
   return made;
 }
