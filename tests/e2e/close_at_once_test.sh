@@ -15,14 +15,23 @@ hold() { xdotool windowfocus --sync "$1" keydown "$2" || fail "xdotool could not
 release() { xdotool keyup "$1" || fail "xdotool could not release $1"; }
 
 # Closes the window and waits for the program; prints how long it took, from
-# the moment the request was on its way.
+# the moment the request was on its way to the program's end. The shell's own
+# wait sees the end at once (a watchdog ends a program that hangs).
 close_and_time() {
-  local window=$1 screen=$2 sent
+  local window=$1 screen=$2 sent ended watchdog status elapsed
   send_close "$window"
   sent=$(date +%s%N)
-  wait_exit "$PROGRAM_PID" "$bound_ms"
-  [ "$EXIT_STATUS" -eq 0 ] || fail "closing $screen ended the program with status $EXIT_STATUS"
-  echo "$screen: closed in $((($(date +%s%N) - sent) / 1000000)) ms"
+  (sleep 10 && kill -KILL "$PROGRAM_PID") 2>/dev/null &
+  watchdog=$!
+  wait "$PROGRAM_PID"
+  status=$?
+  ended=$(date +%s%N)
+  kill "$watchdog" 2>/dev/null
+  wait "$watchdog" 2>/dev/null
+  elapsed=$(((ended - sent) / 1000000))
+  [ "$status" -eq 0 ] || fail "closing $screen ended the program with status $status"
+  [ "$elapsed" -le "$bound_ms" ] || fail "closing $screen took $elapsed ms, more than $bound_ms ms"
+  echo "$screen: closed in $elapsed ms"
 }
 
 start_game() {
