@@ -24,6 +24,23 @@ Selection& selection() {
   return g_selection;
 }
 
+std::unique_ptr<detail::BackendImpl> make_backend(Backend backend) {
+  switch (backend) {
+    case Backend::sim:
+      return detail::make_sim_backend();
+#if PLATFORM_WITH_SDL
+    case Backend::sdl:
+      return detail::make_sdl_backend();
+#endif
+#if PLATFORM_WITH_WEB
+    case Backend::web:
+      return detail::make_web_backend();
+#endif
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 void use_backend(Backend backend) {
@@ -33,7 +50,11 @@ void use_backend(Backend backend) {
     std::abort();
   }
   chosen.kind = backend;
-  chosen.impl = backend == Backend::sdl ? detail::make_sdl_backend() : detail::make_sim_backend();
+  chosen.impl = make_backend(backend);
+  if (!chosen.impl) {
+    std::fprintf(stderr, "platform: this build has no such backend\n");
+    std::abort();
+  }
 }
 
 Backend current_backend() {

@@ -54,6 +54,7 @@ int wave_open(const char* device_type, const char* file, const char* alias, std:
   const std::string alias_name = alias ? alias : file;
   std::lock_guard lock(g_sounds.mutex);
   if (g_sounds.alias_in_use(alias_name)) return kWaveAliasInUse;
+  detail::backend().fetch_sound_file(file);
   const std::optional<std::string> path = detail::find_sound_file(file);
   if (!path) return kWaveFileMissing;
   const std::optional<detail::WaveFormat> format = detail::read_wave_format(*path);

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the browser tests can ask of a page that carries a `kelvroTest`
+// object (an ordinary page has none, and then nothing here does anything):
+//  - scripted keys, frame by frame, as the simulated desktop feeds them: a
+//    list of routes, each a list of key masks (bit n for platform::Key n),
+//    one mask per frame. Key events in a browser cannot be placed on frames
+//    reliably, so the game thread's own waits count the frames: a wait of
+//    1.5 s or more (a stage's start card) starts the next route with its
+//    first frame, every later wait moves to the next frame, and after the
+//    last frame the keyboard counts again;
+//  - a notice to the page whenever the game thread begins a wait of 400 ms
+//    or more, so the test can read the canvas while a picture stands still.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform::detail {
+
+class PageTestHook {
+ public:
+  // Window thread, once: takes the page's routes.
+  void load();
+
+  // Game thread, as a wait begins.
+  void on_sleep(std::uint32_t milliseconds);
+
+  // The scripted state of `key`, or nothing while no route runs.
+  std::optional<bool> key_down(Key key) const;
+
+ private:
+  bool enabled_ = false;
+  std::vector<std::vector<std::uint32_t>> routes_;
+  std::size_t next_route_ = 0;
+  const std::vector<std::uint32_t>* route_ = nullptr;  // the running one
+  std::size_t frame_ = 0;
+  // The running route's keys for this frame; bit 31 while a route runs.
+  std::atomic<std::uint32_t> scripted_{0};
+};
+
+}  // namespace platform::detail
