@@ -14,3 +14,5 @@ add_link_options(
   -sEXIT_RUNTIME=1
   "SHELL:-sENVIRONMENT=web,worker,node"
 )
+
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/bit_cast.h>")
