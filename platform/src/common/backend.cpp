@@ -17,8 +17,10 @@ struct Selection {
 
 // A namespace-scope object, so that its destructor is registered when the
 // platform library is loaded: it then runs after the destructors of the
-// program's own process-wide objects, which may still close sounds.
-Selection g_selection;
+// program's own process-wide objects, which may still close sounds. Where the
+// layers are linked into one program (WebAssembly) there is no load order;
+// the priority keeps the same order there.
+[[gnu::init_priority(101)]] Selection g_selection;
 
 Selection& selection() {
   return g_selection;

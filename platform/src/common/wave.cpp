@@ -37,7 +37,9 @@ struct SoundTable {
   }
 };
 
-SoundTable g_sounds;
+// Built before and destroyed after the program's own process-wide objects,
+// whose sounds close on the way out; see g_selection in backend.cpp.
+[[gnu::init_priority(101)]] SoundTable g_sounds;
 
 template <typename Command>
 int with_voice(std::uint32_t device, Command command) {
