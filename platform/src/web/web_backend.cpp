@@ -21,7 +21,7 @@ class WebBackend final : public BackendImpl {
  public:
   std::uint32_t ticks() override { return page_ticks(); }
   void sleep(std::uint32_t milliseconds) override {
-    test_hook_.on_sleep(milliseconds);
+    test_hook_.on_sleep(milliseconds, [this] { return controls_seen(); });
     sleep_on_worker(milliseconds);
   }
 
@@ -40,7 +40,10 @@ class WebBackend final : public BackendImpl {
     presenter_.forget(window);
     keys_.set_focus(false);
   }
-  void screen_changed(Window& window) override { presenter_.request(window); }
+  void screen_changed(Window& window) override {
+    test_hook_.on_picture();
+    presenter_.request(window);
+  }
 
   // The page has no close box the program could hear; only the queue wakes
   // the window thread.
@@ -64,6 +67,15 @@ class WebBackend final : public BackendImpl {
   int close_voice(std::uint32_t voice) override { return voices_.close(voice); }
 
  private:
+  ControlsSeen controls_seen() {
+    ControlsSeen seen;
+    for (Key key : {Key::left, Key::right, Key::up, Key::down, Key::space, Key::escape}) {
+      if (key_down(key)) seen.keys |= 1u << static_cast<unsigned>(key);
+    }
+    seen.joystick_result = read_joystick(0, &seen.joystick);
+    return seen;
+  }
+
   bool listening_ = false;  // window thread only
   KeySnapshot keys_;
   PadSnapshot pad_;

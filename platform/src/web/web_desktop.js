@@ -16,7 +16,7 @@ if (typeof document !== 'undefined') Module.kelvroDesktop = (function () {
 
   if (test) {
     test.presents = [];  // when each picture reached the canvas (performance.now())
-    test.stills = [];    // the canvas whenever the game began a long wait
+    test.stills = [];    // the canvas and the controls whenever the game began a long wait
     test.sounds = [];    // every sound command: {at, command, name}
   }
 
@@ -46,12 +46,13 @@ if (typeof document !== 'undefined') Module.kelvroDesktop = (function () {
     if (test) test.presents.push(now);
   }
 
-  function stillPicture(milliseconds) {
+  function stillPicture(milliseconds, controls) {
     if (!test || !context2d) return;
     var canvas = Module.canvas;
     test.stills.push({
       at: performance.now(),
       wait: milliseconds,
+      controls: controls,
       pixels: context2d.getImageData(0, 0, canvas.width, canvas.height).data
     });
   }

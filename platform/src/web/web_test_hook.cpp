@@ -5,8 +5,6 @@
 namespace platform::detail {
 namespace {
 
-constexpr std::uint32_t kStartCardWait = 1500;
-constexpr std::uint32_t kStillPictureWait = 400;
 constexpr std::uint32_t kRouteRuns = 0x80000000u;
 
 // The routes as the page flattens them: route count, then each route's
@@ -37,17 +35,30 @@ void PageTestHook::load() {
   }
 }
 
-void PageTestHook::on_sleep(std::uint32_t milliseconds) {
-  if (!enabled_) return;
-  if (milliseconds >= kStillPictureWait) {
-    MAIN_THREAD_ASYNC_EM_ASM({ Module.kelvroDesktop.stillPicture($0); }, milliseconds);
-  }
-  if (milliseconds >= kStartCardWait && next_route_ < routes_.size()) {
-    route_ = &routes_[next_route_++];
-    frame_ = 0;
-  } else if (route_) {
-    ++frame_;
-  }
+void PageTestHook::notify_still(std::uint32_t milliseconds, const ControlsSeen& seen) {
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        Module.kelvroDesktop.stillPicture(
+            $0, {keys : $1, joystick : $2 == 0 ? {x : $3, y : $4, buttons : $5} : null});
+      },
+      milliseconds, seen.keys, seen.joystick_result, seen.joystick.x, seen.joystick.y,
+      seen.joystick.buttons);
+}
+
+void PageTestHook::start_route() {
+  if (next_route_ >= routes_.size()) return;
+  route_ = &routes_[next_route_++];
+  frame_ = 0;
+  publish();
+}
+
+void PageTestHook::on_picture() {
+  if (!enabled_ || !route_) return;
+  ++frame_;
+  publish();
+}
+
+void PageTestHook::publish() {
   if (route_ && frame_ >= route_->size()) route_ = nullptr;
   scripted_.store(route_ ? kRouteRuns | (*route_)[frame_] : 0);
 }

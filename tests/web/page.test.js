@@ -1,0 +1,154 @@
+// The game in headless Chromium, against the local server: the page itself,
+// its pictures against the simulated desktop's, a whole game played on the
+// clearing routes, the frame pacing, the gamepad, the keyboard focus, and
+// leaving.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const support = require('./support');
+const {WIDTH, HEIGHT} = support;
+
+// When things happen on the simulated desktop, in virtual milliseconds.
+const SPLASH_END = 2080;  // the title's first frame
+const TITLE_STEP = 30;
+const TILE = 32;          // the title's background repeats every 32 frames
+const SPLASH_LAST_PICTURE = 2000;  // within the splash's last 500 ms
+const FIRE_ON_TITLE = SPLASH_END + TILE * TITLE_STEP + 10;
+const CARD = FIRE_ON_TITLE + 1000;  // within the stage card's 2000 ms
+const GOAL_SOUND = '131.wav';
+const ENDING_MUSIC = '1.wav';
+
+let server;
+let browser;
+let reference;
+
+// The simulated desktop's pictures of the same moments.
+function simulatedDesktop() {
+  const script = [`${SPLASH_LAST_PICTURE} shot splash`];
+  for (let frame = 0; frame < TILE; ++frame) {
+    script.push(`${SPLASH_END + frame * TITLE_STEP + TITLE_STEP / 2} shot title${frame}`);
+  }
+  script.push(`${FIRE_ON_TITLE} down space`, `${FIRE_ON_TITLE + 60} up space`, `${CARD} shot card`);
+  const run = support.replay(script, CARD + 10);
+  const picture = (name) => support.readBmp(path.join(run.dir, `${name}.bmp`)).rgba;
+  const title = [];
+  for (let frame = 0; frame < TILE; ++frame) title.push(picture(`title${frame}`));
+  const pictures = {splash: picture('splash'), title, card: picture('card')};
+  fs.rmSync(run.dir, {recursive: true, force: true});
+  return pictures;
+}
+
+function assertSamePicture(actual, expected, what) {
+  assert.strictEqual(actual.length, WIDTH * HEIGHT * 4, `${what}: read at the game's own size`);
+  const differing = support.differingPixels(actual, expected);
+  assert.strictEqual(differing, 0, `${what}: ${differing} pixels differ from the simulated desktop`);
+}
+
+function soundsPlayed(page, name) {
+  return page.evaluate((file) =>
+    kelvroTest.sounds.filter((s) => s.command === 'play' && s.name === file).length, name);
+}
+
+async function press(page, key, holdMs = 80) {
+  await page.keyboard.down(key);
+  await new Promise((resolve) => setTimeout(resolve, holdMs));
+  await page.keyboard.up(key);
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+test.before(async () => {
+  reference = simulatedDesktop();
+  server = await support.startServer();
+  browser = await support.launchBrowser();
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.stop();
+});
+
+test('the program files fit in 1 MB as served', async (t) => {
+  const files = ['index.html', 'kelvro.js', 'kelvro.worker.js', 'kelvro.wasm'];
+  let served = 0;
+  const sizes = {};
+  for (const file of files) {
+    const response = await fetch(server.url + file, {headers: {'Accept-Encoding': 'gzip'}});
+    assert.strictEqual(response.status, 200, file);
+    assert.strictEqual(response.headers.get('cross-origin-embedder-policy'), 'require-corp');
+    assert.strictEqual(response.headers.get('cross-origin-opener-policy'), 'same-origin');
+    const length = Number(response.headers.get('content-length'));
+    sizes[file] = length;
+    served += length;
+    await response.arrayBuffer();
+  }
+  t.diagnostic(`served sizes: ${JSON.stringify(sizes)}, together ${served} bytes`);
+  assert.ok(served <= 1024 * 1024, `${served} bytes`);
+});
+
+test('a whole game on the clearing routes, picture for picture', {timeout: 240000}, async (t) => {
+  const routes = [];
+  for (let stage = 0; stage < 6; ++stage) routes.push(support.routeLines(stage).map(support.keyMask));
+  const page = await support.openGame(browser, server.url, {test: {routes}});
+
+  // The splash's last picture stands for 500 ms: the page keeps it.
+  await support.until(page, () => kelvroTest.stills.length >= 1, 10000);
+  const firstPicture = await page.evaluate(() => Module.kelvroDesktop.firstPictureAt());
+  t.diagnostic(`first picture ${firstPicture.toFixed(0)} ms after the page began to load`);
+  await support.saveScreenshot(page, 'splash');
+  assertSamePicture((await support.stillPictures(page))[0].rgba, reference.splash, 'the splash');
+
+  // The title's background scrolls one pixel a frame: the canvas shows one
+  // of its 32 pictures.
+  await support.until(page, () => kelvroTest.sounds.some((s) => s.name === '2.wav'), 10000);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const title = await support.canvasPixels(page);
+  await support.saveScreenshot(page, 'title');
+  const matching = reference.title.findIndex((picture) =>
+    support.differingPixels(title, picture) === 0);
+  assert.ok(matching >= 0, 'the title matches one of its backgrounds on the simulated desktop');
+
+  // Space starts a game: the stage card.
+  await press(page, 'Space');
+  await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 10000);
+  await support.saveScreenshot(page, 'stage-card');
+  const card = (await support.stillPictures(page)).find((still) => still.wait >= 1500);
+  assertSamePicture(card.rgba, reference.card, 'the stage card');
+  const audioStarted = await page.evaluate(() => Module.kelvroDesktop.audioRunning());
+  t.diagnostic(`Web Audio running after the key press: ${audioStarted}`);
+
+  await new Promise((resolve) => setTimeout(resolve, 2600));
+  await support.saveScreenshot(page, 'stage');
+
+  // Each route ends at its goal, and the sixth goal brings the ending.
+  await support.until(page, (music) => kelvroTest.sounds.some(
+    (s) => s.command === 'play' && s.name === music), 150000, ENDING_MUSIC);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await support.saveScreenshot(page, 'ending');
+  assert.strictEqual(await soundsPlayed(page, GOAL_SOUND), 6, 'a goal on each of the six stages');
+
+  // Frame pacing: the pictures of play reach the canvas 26 ms apart. The
+  // pauses between stages are left out.
+  const presents = await page.evaluate((from) =>
+    kelvroTest.presents.filter((at) => at > from), card.at);
+  const gaps = [];
+  for (let i = 1; i < presents.length; ++i) {
+    const gap = presents[i] - presents[i - 1];
+    if (gap < 100) gaps.push(gap);
+  }
+  assert.ok(gaps.length >= 300, `${gaps.length} frames measured`);
+  const frames = gaps.slice(0, 300);
+  const middle = median(frames);
+  t.diagnostic(`pacing over 300 frames: median ${middle.toFixed(2)} ms, ` +
+               `min ${Math.min(...frames).toFixed(2)}, max ${Math.max(...frames).toFixed(2)}`);
+  assert.ok(Math.abs(middle - 26) <= 0.5, `median frame time ${middle} ms`);
+
+  assert.deepStrictEqual(page.problems, []);
+  await page.close();
+});
