@@ -1,8 +1,9 @@
 # Settings of the WebAssembly build (Emscripten). The game's two threads are
-# workers with shared memory; see web/DESIGN.md.
+# workers with shared memory; see platform/src/web/DESIGN.md.
 set(KELVRO_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(KELVRO_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 set(KELVRO_BUILD_FUZZERS OFF CACHE BOOL "" FORCE)
+set(KELVRO_SDL_BACKEND OFF CACHE BOOL "" FORCE)
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 
@@ -14,5 +15,3 @@ add_link_options(
   -sEXIT_RUNTIME=1
   "SHELL:-sENVIRONMENT=web,worker,node"
 )
-
-add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/bit_cast.h>")

@@ -1,6 +1,6 @@
 #include "numbers/Extended.h"
 
-#include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -24,6 +24,16 @@ constexpr int ExtendedBias = 16383;
 
 // The invalid-operation result of the x87: a negative quiet NaN with no payload.
 constexpr Extended InvalidNaN = {LeadingBit | QuietBit, SignBit | ExponentMask};
+
+// The bits of a float or double and back. A copy, not std::bit_cast, which
+// the WebAssembly toolchain's library does not have yet.
+template <typename To, typename From>
+To SameBits(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
 
 enum class Kind { zero, finite, infinity, nan };
 
@@ -201,11 +211,11 @@ std::uint64_t ToBinary(Extended x, BinaryFormat format) {
 }  // namespace
 
 Extended Extended::FromFloat(float value) {
-  return FromBinary(std::bit_cast<std::uint32_t>(value), FloatFormat);
+  return FromBinary(SameBits<std::uint32_t>(value), FloatFormat);
 }
 
 Extended Extended::FromDouble(double value) {
-  return FromBinary(std::bit_cast<std::uint64_t>(value), DoubleFormat);
+  return FromBinary(SameBits<std::uint64_t>(value), DoubleFormat);
 }
 
 Extended Extended::FromInt32(std::int32_t value) {
@@ -216,11 +226,11 @@ Extended Extended::FromInt32(std::int32_t value) {
 }
 
 float Extended::ToFloat() const {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(ToBinary(*this, FloatFormat)));
+  return SameBits<float>(static_cast<std::uint32_t>(ToBinary(*this, FloatFormat)));
 }
 
 double Extended::ToDouble() const {
-  return std::bit_cast<double>(ToBinary(*this, DoubleFormat));
+  return SameBits<double>(ToBinary(*this, DoubleFormat));
 }
 
 std::int32_t Extended::TruncateToInt32() const {
