@@ -152,3 +152,94 @@ test('a whole game on the clearing routes, picture for picture', {timeout: 24000
   assert.deepStrictEqual(page.problems, []);
   await page.close();
 });
+
+// A standard-layout gamepad that the page finds through navigator.getGamepads:
+// the left stick fully right, the D-pad held down, the first and third face
+// buttons pressed. window.testPad changes it later.
+function stubGamepad() {
+  const button = (pressed) => ({pressed, touched: pressed, value: pressed ? 1 : 0});
+  const buttons = Array.from({length: 17}, () => button(false));
+  buttons[0] = button(true);
+  buttons[2] = button(true);
+  buttons[13] = button(true);
+  window.testPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
+                    timestamp: 1, axes: [1, 0, 0, 0], buttons};
+  window.releaseTestPad = () => {
+    window.testPad.axes = [0, 0, 0, 0];
+    window.testPad.buttons = window.testPad.buttons.map(() => button(false));
+    window.testPad.timestamp += 1;
+  };
+  navigator.getGamepads = () => [window.testPad, null, null, null];
+}
+
+test('a gamepad is joystick 0: its fire starts and plays a game, its stick and D-pad move',
+     {timeout: 60000}, async () => {
+  const page = await support.openGame(browser, server.url, {beforeLoad: stubGamepad});
+  // No key is pressed: the pad's first button starts the game from the title.
+  await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 15000);
+  const card = (await page.evaluate(() => kelvroTest.stills.map((s) => s.controls)))[1];
+  assert.deepStrictEqual(card, {keys: 0, joystick: {x: 65535, y: 65535, buttons: 5}});
+
+  // Fire held through the card shoots the hook on the first frame, which
+  // catches; letting go of the pad lets go of the rope.
+  await support.until(page, () => kelvroTest.sounds.some((s) => s.command === 'play' &&
+                                                                s.name === '130.wav'), 10000);
+  await page.evaluate(() => window.releaseTestPad());
+  await support.until(page, () => kelvroTest.sounds.some((s) => s.command === 'play' &&
+                                                                s.name === '128.wav'), 10000);
+  // The fall that follows: the pad reads centred, nothing pressed.
+  await support.until(page, () => kelvroTest.stills.length >= 3, 15000);
+  const afterFall = await page.evaluate(() => kelvroTest.stills[2].controls);
+  assert.deepStrictEqual(afterFall, {keys: 0, joystick: {x: 32768, y: 32768, buttons: 0}});
+  assert.deepStrictEqual(page.problems, []);
+  await page.close();
+});
+
+test('keys: arrows and Space do not scroll the page, and read as released without focus',
+     {timeout: 60000}, async () => {
+  const page = await support.openGame(browser, server.url, {beforeLoad: () => {
+    window.keysLeftToPage = [];
+    document.addEventListener('keydown', (event) => {
+      window.keysLeftToPage.push(`${event.code} ${event.defaultPrevented ? 'kept' : 'passed'}`);
+    });
+  }});
+  await support.until(page, () => kelvroTest.sounds.some((s) => s.name === '2.wav'), 10000);
+  await page.keyboard.down('ArrowLeft');
+  await press(page, 'Space');
+  await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 10000);
+  assert.strictEqual(await page.evaluate(() => kelvroTest.stills[1].controls.keys), 1,
+                     'the left arrow is held through the stage card');
+  assert.deepStrictEqual(await page.evaluate(() => window.keysLeftToPage),
+                         ['ArrowLeft kept', 'Space kept']);
+
+  // The page loses the focus while the arrow is still down: the fall of the
+  // stage's first attempt finds no key held.
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+  await support.until(page, () => kelvroTest.stills.length >= 3, 15000);
+  assert.strictEqual(await page.evaluate(() => kelvroTest.stills[2].controls.keys), 0);
+  await page.keyboard.up('ArrowLeft');
+  assert.deepStrictEqual(page.problems, []);
+  await page.close();
+});
+
+test('Escape on the title ends the program; the page offers another game, and reloading ' +
+     'leaves no error', {timeout: 60000}, async () => {
+  const page = await support.openGame(browser, server.url);
+  const atTitle = () => kelvroTest.sounds.some((s) => s.name === '2.wav');
+  await support.until(page, atTitle, 10000);
+  await press(page, 'Escape');
+  await support.until(page, () => !document.getElementById('ended').hidden, 10000);
+  await support.saveScreenshot(page, 'ended');
+
+  await Promise.all([page.waitForNavigation({waitUntil: 'load'}), page.click('#again')]);
+  await support.until(page, atTitle, 10000);
+  // A reload in the middle of the title, and one during a stage.
+  await page.reload({waitUntil: 'load'});
+  await support.until(page, atTitle, 10000);
+  await press(page, 'Space');
+  await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 10000);
+  await page.reload({waitUntil: 'load'});
+  await support.until(page, () => Module.kelvroDesktop.firstPictureAt() !== null, 10000);
+  assert.deepStrictEqual(page.problems, []);
+  await page.close();
+});
