@@ -19,6 +19,18 @@ const FIRE_ON_TITLE = SPLASH_END + TILE * TITLE_STEP + 10;
 const CARD = FIRE_ON_TITLE + 1000;  // within the stage card's 2000 ms
 const GOAL_SOUND = '131.wav';
 const ENDING_MUSIC = '1.wav';
+const STAGE_MUSIC = '5.wav';
+
+// How long a wave file of the game plays.
+function waveMilliseconds(name) {
+  const bytes = fs.readFileSync(path.join(support.root, 'game/sounds', name));
+  const bytesPerSecond = bytes.readUInt32LE(28);
+  let at = 12;
+  while (at + 8 <= bytes.length && bytes.toString('latin1', at, at + 4) !== 'data') {
+    at += 8 + bytes.readUInt32LE(at + 4);
+  }
+  return (bytes.readUInt32LE(at + 4) / bytesPerSecond) * 1000;
+}
 
 let server;
 let browser;
@@ -44,6 +56,11 @@ function assertSamePicture(actual, expected, what) {
   assert.strictEqual(actual.length, WIDTH * HEIGHT * 4, `${what}: read at the game's own size`);
   const differing = support.differingPixels(actual, expected);
   assert.strictEqual(differing, 0, `${what}: ${differing} pixels differ from the simulated desktop`);
+}
+
+// The title has opened its tunes and offered the first one: it reads keys now.
+function atTitle() {
+  return kelvroTest.sounds.some((s) => s.command === 'play' && s.name === '2.wav');
 }
 
 function soundsPlayed(page, name) {
@@ -106,7 +123,7 @@ test('a whole game on the clearing routes, picture for picture', {timeout: 24000
 
   // The title's background scrolls one pixel a frame: the canvas shows one
   // of its 32 pictures.
-  await support.until(page, () => kelvroTest.sounds.some((s) => s.name === '2.wav'), 10000);
+  await support.until(page, atTitle, 10000);
   await new Promise((resolve) => setTimeout(resolve, 300));
   const title = await support.canvasPixels(page);
   await support.saveScreenshot(page, 'title');
@@ -132,6 +149,22 @@ test('a whole game on the clearing routes, picture for picture', {timeout: 24000
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await support.saveScreenshot(page, 'ending');
   assert.strictEqual(await soundsPlayed(page, GOAL_SOUND), 6, 'a goal on each of the six stages');
+
+  // The stage music is offered every frame without interrupting: it starts
+  // again only once it has played to its end.
+  const music = await page.evaluate((file) => kelvroTest.sounds.filter((s) =>
+    s.name === file && (s.command === 'play' || s.command === 'stop')), STAGE_MUSIC);
+  const restarts = [];
+  for (let i = 1; i < music.length; ++i) {
+    if (music[i - 1].command === 'play' && music[i].command === 'play') {
+      restarts.push(music[i].at - music[i - 1].at);
+    }
+  }
+  const length = waveMilliseconds(STAGE_MUSIC);
+  t.diagnostic(`stage music (${length.toFixed(0)} ms) started again after ${restarts.map(
+    (gap) => gap.toFixed(0)).join(', ')} ms`);
+  assert.ok(restarts.length >= 1, 'the stage music starts again within the game');
+  for (const gap of restarts) assert.ok(gap >= length - 100, `restarted after ${gap} ms`);
 
   // Frame pacing: the pictures of play reach the canvas 26 ms apart. The
   // pauses between stages are left out.
@@ -203,7 +236,7 @@ test('keys: arrows and Space do not scroll the page, and read as released withou
       window.keysLeftToPage.push(`${event.code} ${event.defaultPrevented ? 'kept' : 'passed'}`);
     });
   }});
-  await support.until(page, () => kelvroTest.sounds.some((s) => s.name === '2.wav'), 10000);
+  await support.until(page, atTitle, 10000);
   await page.keyboard.down('ArrowLeft');
   await press(page, 'Space');
   await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 10000);
@@ -222,10 +255,25 @@ test('keys: arrows and Space do not scroll the page, and read as released withou
   await page.close();
 });
 
+test('without Web Audio the game is silent and still playable', {timeout: 60000}, async () => {
+  const page = await support.openGame(browser, server.url, {beforeLoad: () => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  }});
+  await support.until(page, () => kelvroTest.stills.length >= 1, 10000);
+  await new Promise((resolve) => setTimeout(resolve, 600));
+  await press(page, 'Space');
+  await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 10000);
+  assert.deepStrictEqual(await page.evaluate(() => kelvroTest.sounds), [], 'no voice opened');
+  assert.ok(await page.evaluate(() => document.getElementById('start').hidden),
+            'no call to click for sound');
+  assert.deepStrictEqual(page.problems, []);
+  await page.close();
+});
+
 test('Escape on the title ends the program; the page offers another game, and reloading ' +
      'leaves no error', {timeout: 60000}, async () => {
   const page = await support.openGame(browser, server.url);
-  const atTitle = () => kelvroTest.sounds.some((s) => s.name === '2.wav');
   await support.until(page, atTitle, 10000);
   await press(page, 'Escape');
   await support.until(page, () => !document.getElementById('ended').hidden, 10000);
