@@ -12,15 +12,14 @@
 namespace platform::detail {
 namespace {
 
-// The client area (bitmap.h layout: blue, green, red, bottom row first) as
-// the canvas takes it: red, green, blue, alpha, top row first.
-void to_canvas_pixels(const Bitmap& screen, std::vector<std::uint8_t>& rgba) {
-  const int width = screen.width();
-  const int height = screen.height();
+// The client area's bytes (bitmap.h layout: blue, green, red, bottom row
+// first) as the canvas takes them: red, green, blue, alpha, top row first.
+void to_canvas_pixels(const std::vector<std::uint8_t>& screen, int width, int height,
+                      std::vector<std::uint8_t>& rgba) {
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   std::uint8_t* target = rgba.data();
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* source = screen.bits() + static_cast<std::size_t>(height - 1 - y) *
+    const std::uint8_t* source = screen.data() + static_cast<std::size_t>(height - 1 - y) *
                                                      static_cast<std::size_t>(width) * 3;
     for (int x = 0; x < width; ++x, source += 3, target += 4) {
       target[0] = source[2];
@@ -56,13 +55,16 @@ void PagePresenter::present_on_page(PagePresenter* presenter) {
   int width = 0;
   int height = 0;
   {
+    // Only a copy under the lock: the game thread draws into these pixels
+    // every frame and should not wait for the conversion.
     std::lock_guard lock(window_screen_lock(window));
     const Bitmap* screen = window_screen(window);
     if (!screen) return;
-    to_canvas_pixels(*screen, presenter->rgba_);
+    presenter->copy_.assign(screen->bits(), screen->bits() + screen->byte_count());
     width = screen->width();
     height = screen->height();
   }
+  to_canvas_pixels(presenter->copy_, width, height, presenter->rgba_);
   EM_ASM({ Module.kelvroDesktop.present($0, $1, $2); }, presenter->rgba_.data(), width, height);
 }
 

@@ -27,7 +27,8 @@ class PagePresenter {
   static void present_on_page(PagePresenter* presenter);  // page thread
   std::atomic<Window*> shown_{nullptr};
   std::atomic<bool> pending_{false};
-  std::vector<std::uint8_t> rgba_;  // page thread only
+  std::vector<std::uint8_t> copy_;  // page thread only: the screen's bytes
+  std::vector<std::uint8_t> rgba_;  // page thread only: the canvas's
 };
 
 // Sets the page's title (from any thread).
