@@ -2,7 +2,10 @@
 //
 // Runs the game's own entry on the simulated desktop with the script's
 // input, printing "TIME sound FILE COMMAND" for every sound command and
-// "TIME exit CODE" at the end; its exit status is the program's. A run that
+// "TIME exit CODE" at the end; its exit status is the program's. After a
+// scripted close has been handled it prints "TIME closed PRESENTS", and
+// before the exit line "TIME presents PRESENTS", PRESENTS being how often the
+// window's picture had changed by then. A run that
 // does not end by LIMIT_MS (default one hour of virtual time) is stopped
 // with status 124. Bad arguments or script lines give status 2.
 
@@ -42,6 +45,12 @@ void WriteShot(const std::string& name) {
   if (!out) std::fprintf(stderr, "kelvro-replay: cannot write %s\n", path.c_str());
 }
 
+void PrintPresents(const char* when) {
+  std::printf("%u %s %llu\n", platform::sim::elapsed_ms(), when,
+              static_cast<unsigned long long>(platform::sim::present_count()));
+  std::fflush(stdout);
+}
+
 void Apply(const ReplayEvent& event) {
   switch (event.kind) {
     case ReplayEvent::Kind::key_down:
@@ -56,6 +65,7 @@ void Apply(const ReplayEvent& event) {
       break;
     case ReplayEvent::Kind::close:
       platform::sim::request_close();
+      PrintPresents("closed");
       break;
     case ReplayEvent::Kind::shot:
       WriteShot(event.name);
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
 
   platform::Instance* instance = platform::program_instance("kelvro", KelvroResources());
   const int code = ProgramEntry(instance, nullptr, "", platform::ShowCommand::normal);
+  PrintPresents("presents");
   std::printf("%u exit %d\n", platform::sim::elapsed_ms(), code);
   return code;
 }

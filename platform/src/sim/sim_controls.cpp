@@ -116,6 +116,15 @@ Colour screen_pixel(int x, int y) {
   return make_colour(pixel[2], pixel[1], pixel[0]);
 }
 
+std::vector<BitmapSize> window_icon_sizes() {
+  std::vector<BitmapSize> sizes;
+  if (Window* window = main_window()) {
+    for (const IconPicture& picture : window->icon)
+      sizes.push_back({picture.width, picture.height});
+  }
+  return sizes;
+}
+
 std::uint64_t present_count() {
   return world().presents;
 }

@@ -7,6 +7,7 @@
 #include "common/input_snapshot.h"
 #include "common/message_queue.h"
 #include "common/window_internal.h"
+#include "platform/window.h"
 #include "web/web_clock.h"
 #include "web/web_input.h"
 #include "web/web_page.h"
@@ -22,8 +23,14 @@ class WebBackend final : public BackendImpl {
   std::uint32_t ticks() override { return page_ticks(); }
   void sleep(std::uint32_t milliseconds) override {
     test_hook_.on_sleep(milliseconds, [this] { return controls_seen(); });
-    sleep_on_worker(milliseconds);
+    sleeps_.sleep(milliseconds, [] { return false; });
   }
+  void sleep_unless_closing(std::uint32_t milliseconds, const Window& window) override {
+    if (window_closing(&window)) return;
+    test_hook_.on_sleep(milliseconds, [this] { return controls_seen(); });
+    sleeps_.sleep(milliseconds, [&window] { return window_closing(&window); });
+  }
+  void window_begins_closing() override { sleeps_.wake(); }
 
   bool open_window(Window& window, std::string&) override {
     if (!listening_) {
@@ -77,6 +84,7 @@ class WebBackend final : public BackendImpl {
   }
 
   bool listening_ = false;  // window thread only
+  WorkerSleep sleeps_;
   KeySnapshot keys_;
   PadSnapshot pad_;
   PageInput input_{keys_, pad_};
