@@ -240,7 +240,8 @@ test('keys: arrows and Space do not scroll the page, and read as released withou
   await page.keyboard.down('ArrowLeft');
   await press(page, 'Space');
   await support.until(page, () => kelvroTest.stills.some((s) => s.wait >= 1500), 10000);
-  assert.strictEqual(await page.evaluate(() => kelvroTest.stills[1].controls.keys), 1,
+  // Bit 0 is the left arrow (Space, bit 4, may still be on its way up).
+  assert.strictEqual(await page.evaluate(() => kelvroTest.stills[1].controls.keys) & 1, 1,
                      'the left arrow is held through the stage card');
   assert.deepStrictEqual(await page.evaluate(() => window.keysLeftToPage),
                          ['ArrowLeft kept', 'Space kept']);
