@@ -17,11 +17,30 @@ struct Selection {
 
 // A namespace-scope object, so that its destructor is registered when the
 // platform library is loaded: it then runs after the destructors of the
-// program's own process-wide objects, which may still close sounds.
-Selection g_selection;
+// program's own process-wide objects, which may still close sounds. Where the
+// layers are linked into one program (WebAssembly) there is no load order;
+// the priority keeps the same order there.
+[[gnu::init_priority(101)]] Selection g_selection;
 
 Selection& selection() {
   return g_selection;
+}
+
+std::unique_ptr<detail::BackendImpl> make_backend(Backend backend) {
+  switch (backend) {
+    case Backend::sim:
+      return detail::make_sim_backend();
+#if PLATFORM_WITH_SDL
+    case Backend::sdl:
+      return detail::make_sdl_backend();
+#endif
+#if PLATFORM_WITH_WEB
+    case Backend::web:
+      return detail::make_web_backend();
+#endif
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -33,7 +52,11 @@ void use_backend(Backend backend) {
     std::abort();
   }
   chosen.kind = backend;
-  chosen.impl = backend == Backend::sdl ? detail::make_sdl_backend() : detail::make_sim_backend();
+  chosen.impl = make_backend(backend);
+  if (!chosen.impl) {
+    std::fprintf(stderr, "platform: this build has no such backend\n");
+    std::abort();
+  }
 }
 
 Backend current_backend() {

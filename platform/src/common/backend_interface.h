@@ -63,6 +63,9 @@ class BackendImpl {
   virtual int read_joystick(unsigned index, JoystickState* state) = 0;
 
   // --- Sound: one voice per open sound. Results are WaveResult codes.
+  // Before a sound file is looked up. A backend whose files arrive over the
+  // network returns once `name` is in its file system or will not come.
+  virtual void fetch_sound_file(const std::string& /*name*/) {}
   virtual int open_voice(const VoiceSource& source, std::uint32_t* voice) = 0;
   virtual int play_voice(std::uint32_t voice) = 0;
   virtual int voice_playing(std::uint32_t voice, int* playing) = 0;

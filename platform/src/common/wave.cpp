@@ -37,7 +37,9 @@ struct SoundTable {
   }
 };
 
-SoundTable g_sounds;
+// Built before and destroyed after the program's own process-wide objects,
+// whose sounds close on the way out; see g_selection in backend.cpp.
+[[gnu::init_priority(101)]] SoundTable g_sounds;
 
 template <typename Command>
 int with_voice(std::uint32_t device, Command command) {
@@ -54,6 +56,7 @@ int wave_open(const char* device_type, const char* file, const char* alias, std:
   const std::string alias_name = alias ? alias : file;
   std::lock_guard lock(g_sounds.mutex);
   if (g_sounds.alias_in_use(alias_name)) return kWaveAliasInUse;
+  detail::backend().fetch_sound_file(file);
   const std::optional<std::string> path = detail::find_sound_file(file);
   if (!path) return kWaveFileMissing;
   const std::optional<detail::WaveFormat> format = detail::read_wave_format(*path);

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "common/backend_factories.h"
+#include "common/input_snapshot.h"
 #include "platform/window.h"
 #include "sdl/sdl_clock.h"
 #include "sdl/sdl_events.h"
-#include "sdl/sdl_input.h"
 #include "sdl/sdl_pad.h"
 #include "sdl/sdl_runtime.h"
 #include "sdl/sdl_voices.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "sdl/sdl_input.h"
+#include "common/input_snapshot.h"
 
 namespace platform::detail {
 namespace {

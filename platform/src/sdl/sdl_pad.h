@@ -5,7 +5,7 @@
 // for direction, A, B, X and Y as buttons 1 to 4. Pads plugged in or pulled
 // out while the program runs are picked up or let go. Window thread only.
 
-#include "sdl/sdl_input.h"
+#include "common/input_snapshot.h"
 
 union SDL_Event;
 struct _SDL_GameController;

@@ -1,4 +1,4 @@
-#include "sdl/sdl_input.h"
+#include "common/input_snapshot.h"
 
 namespace platform::detail {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the game thread reads of the keyboard and the pad: snapshots that the
-// window thread keeps current from SDL's events. Both sides use atomics only,
+// thread serving the desktop keeps current from its events (SDL's on the
+// desktop, the page's in a browser). Both sides use atomics only,
 // so a read never waits for the event pump.
 
 #include <atomic>
