@@ -15,46 +15,10 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-const char* KeyName(platform::Key key) {
-  switch (key) {
-    case platform::Key::space:
-      return "space";
-    case platform::Key::escape:
-      return "escape";
-    case platform::Key::left:
-      return "left";
-    case platform::Key::right:
-      return "right";
-    case platform::Key::up:
-      return "up";
-    case platform::Key::down:
-      return "down";
-  }
-  std::abort();
-}
-
-std::string Written(const ReplayEvent& event) {
-  std::string line = std::to_string(event.time) + " ";
-  switch (event.kind) {
-    case ReplayEvent::Kind::key_down:
-      return line + "down " + KeyName(event.key);
-    case ReplayEvent::Kind::key_up:
-      return line + "up " + KeyName(event.key);
-    case ReplayEvent::Kind::joystick:
-      return line + "joy " + std::to_string(event.joystick.x) + " " +
-             std::to_string(event.joystick.y) + " " + std::to_string(event.joystick.buttons);
-    case ReplayEvent::Kind::unplug:
-      return line + "joy none";
-    case ReplayEvent::Kind::close:
-      return line + "close";
-    case ReplayEvent::Kind::shot:
-      return line + "shot " + event.name;
-  }
-  std::abort();
-}
-
 bool Same(const ReplayEvent& a, const ReplayEvent& b) {
-  return a.time == b.time && a.kind == b.kind && Written(a) == Written(b);
+  return a.time == b.time && a.kind == b.kind && a.key == b.key && a.name == b.name &&
+         a.joystick.x == b.joystick.x && a.joystick.y == b.joystick.y &&
+         a.joystick.buttons == b.joystick.buttons;
 }
 
 }  // namespace
@@ -72,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(!event.name.empty() && event.name.find('/') == std::string::npos);
       Check(event.name != "." && event.name != "..");
     }
-    text += Written(event) + "\n";
+    text += WriteReplayEvent(event) + "\n";
   }
   std::istringstream again(text);
   const ReplayScript reread = ParseReplayScript(again);

@@ -32,3 +32,7 @@ struct ReplayScript {
 };
 
 ReplayScript ParseReplayScript(std::istream& in);
+
+// The event as one script line (without its line end), which reads back as
+// the same event.
+std::string WriteReplayEvent(const ReplayEvent& event);

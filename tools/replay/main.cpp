@@ -16,9 +16,9 @@
 #include <string>
 
 #include "KelvroResources.h"
+#include "ReplayApply.h"
 #include "ReplayScript.h"
 #include "platform/backend.h"
-#include "platform/bmp.h"
 #include "platform/sim.h"
 #include "shell/ProgramEntry.h"
 
@@ -30,37 +30,6 @@ std::string g_out_dir;
 int Usage(const char* why) {
   std::fprintf(stderr, "kelvro-replay: %s\nusage: kelvro-replay SCRIPT OUTDIR [LIMIT_MS]\n", why);
   return 2;
-}
-
-void WriteShot(const std::string& name) {
-  const platform::BitmapSize size = platform::sim::screen_size();
-  const std::vector<std::uint8_t> file =
-      platform::encode_bmp24(size.width, size.height, platform::sim::screen_pixels());
-  const std::string path = g_out_dir + "/" + name + ".bmp";
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (!out) std::fprintf(stderr, "kelvro-replay: cannot write %s\n", path.c_str());
-}
-
-void Apply(const ReplayEvent& event) {
-  switch (event.kind) {
-    case ReplayEvent::Kind::key_down:
-    case ReplayEvent::Kind::key_up:
-      platform::sim::set_key(event.key, event.kind == ReplayEvent::Kind::key_down);
-      break;
-    case ReplayEvent::Kind::joystick:
-      platform::sim::plug_joystick(event.joystick);
-      break;
-    case ReplayEvent::Kind::unplug:
-      platform::sim::unplug_joystick();
-      break;
-    case ReplayEvent::Kind::close:
-      platform::sim::request_close();
-      break;
-    case ReplayEvent::Kind::shot:
-      WriteShot(event.name);
-      break;
-  }
 }
 
 void PrintSound(const platform::sim::WaveEvent& event) {
@@ -100,7 +69,7 @@ int main(int argc, char** argv) {
   platform::use_backend(platform::Backend::sim);
   platform::sim::on_wave_event(PrintSound);
   for (const ReplayEvent& event : script.events) {
-    platform::sim::schedule(event.time, [event] { Apply(event); });
+    platform::sim::schedule(event.time, [event] { ApplyReplayEvent(event, g_out_dir); });
   }
   platform::sim::schedule(limit, StopAtTheLimit);
 
