@@ -2,84 +2,47 @@
 
 // Inputs that carry the player from the start of each stage to a goal cell,
 // found with kelvro-trace (which runs the same player steps as a game, frame
-// by frame): runs of frames with the keys held, and the frame whose hook
-// reaches the goal, the last frame of the route.
+// by frame). They live as data in tests/replays/routes/stage<N>.input, in
+// kelvro-trace's input format: one line a frame with the keys held, the last
+// line the frame whose hook reaches the goal.
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "GameTimeline.h"
 
 struct StageRoute {
   KeyRuns keys;
-  int goalFrame;
+  int goalFrame = 0;
 };
+
+inline std::string RouteFileOfStage(int stage) {
+  return std::string(KELVRO_ROUTES_DIR) + "/stage" + std::to_string(stage) + ".input";
+}
+
+// Reads a route file into runs of frames with the same keys; an unreadable
+// file gives an empty route, which the tests using it report as a miss.
+inline StageRoute ReadStageRoute(const std::string& path) {
+  StageRoute route;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    const std::string keys = line.empty() ? "-" : line;
+    if (!route.keys.empty() && route.keys.back().second == keys)
+      ++route.keys.back().first;
+    else
+      route.keys.push_back({1, keys});
+    ++route.goalFrame;
+  }
+  return route;
+}
 
 inline const StageRoute& RouteOfStage(int stage) {
   static const StageRoute routes[6] = {
-      {{{17, "-"}, {21, "FR"}, {27, "R"}, {4, "FRD"}}, 69},
-      {{{30, "R"}, {9, "FU"}}, 39},
-      {{{15, "FLU"},
-        {45, "FU"},
-        {16, "R"},
-        {6, "FD"},
-        {15, "FR"},
-        {22, "F"},
-        {4, "FU"},
-        {2, "F"},
-        {10, "R"},
-        {34, "FL"},
-        {22, "FLD"},
-        {2, "R"},
-        {2, "FD"}},
-       195},
-      {{{14, "FD"},
-        {19, "FRD"},
-        {21, "FD"},
-        {6, "F"},
-        {24, "R"},
-        {9, "FRU"},
-        {16, "FL"},
-        {21, "FRU"},
-        {8, "L"},
-        {4, "-"},
-        {33, "FL"},
-        {23, "FD"},
-        {38, "FRU"},
-        {4, "L"},
-        {7, "R"},
-        {11, "FD"},
-        {12, "FLU"},
-        {1, "-"},
-        {1, "FLD"}},
-       272},
-      {{{25, "FLU"},
-        {23, "R"},
-        {9, "FU"},
-        {6, "FR"},
-        {24, "FLD"},
-        {4, "L"},
-        {19, "R"},
-        {19, "-"},
-        {6, "FU"},
-        {3, "FD"},
-        {17, "FRD"},
-        {21, "FU"},
-        {11, "FR"},
-        {23, "FD"},
-        {6, "-"},
-        {1, "FLD"}},
-       217},
-      {{{25, "FRD"},
-        {21, "R"},
-        {5, "FLU"},
-        {14, "FL"},
-        {9, "-"},
-        {18, "F"},
-        {6, "FLU"},
-        {21, "L"},
-        {5, "FL"}},
-       124},
+      ReadStageRoute(RouteFileOfStage(0)), ReadStageRoute(RouteFileOfStage(1)),
+      ReadStageRoute(RouteFileOfStage(2)), ReadStageRoute(RouteFileOfStage(3)),
+      ReadStageRoute(RouteFileOfStage(4)), ReadStageRoute(RouteFileOfStage(5)),
   };
   return routes[stage];
 }

@@ -192,6 +192,24 @@ std::vector<std::string> FieldsOf(const std::string& line) {
   return fields;
 }
 
+TEST(TraceProgramTest, EachCommittedRouteReachesTheGoalOnItsLastFrame) {
+  for (int stage = 0; stage < 6; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const std::string route =
+        std::string(KELVRO_ROUTES_DIR) + "/stage" + std::to_string(stage) + ".input";
+    std::string input;
+    for (const std::string& line : LinesOf(route))
+      input += line + "\n";
+    const TraceRun run = RunTrace(std::to_string(stage), input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.out.size(), LinesOf(route).size());
+    ASSERT_FALSE(run.out.empty()) << route;
+    for (std::size_t i = 0; i + 1 < run.out.size(); ++i)
+      ASSERT_NE(FieldsOf(run.out[i]).back(), "goal") << "frame " << i + 1;
+    EXPECT_EQ(FieldsOf(run.out.back()).back(), "goal");
+  }
+}
+
 TEST(TraceProgramTest, TheGameStateColumnShowsTheFallAndEscape) {
   std::string falling;
   for (int i = 0; i < 60; ++i)
