@@ -3,6 +3,7 @@
 
 #include "platform/wave.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -78,6 +79,11 @@ TEST_F(WaveTest, OpensPlaysForItsDurationAndCloses) {
 TEST_F(WaveTest, EachCauseOfFailureHasItsOwnCode) {
   WriteTone("tone.wav", 100);
   { std::ofstream("text.wav") << "this is not a wave file"; }
+  // Names a player may find in a sound folder that are no files at all, as
+  // good as missing: reading one would wait for a writer or never end.
+  fs::create_directory("folder.wav");
+  ASSERT_EQ(::mkfifo("pipe.wav", 0600), 0);
+  fs::create_symlink("/dev/zero", "endless.wav");
   std::uint32_t device = 0;
   struct Case {
     const char* type;
@@ -87,6 +93,9 @@ TEST_F(WaveTest, EachCauseOfFailureHasItsOwnCode) {
       {"cdaudio", "tone.wav", platform::kWaveBadDeviceType},
       {"waveaudio", "missing.wav", platform::kWaveFileMissing},
       {"waveaudio", "text.wav", platform::kWaveNotWaveFile},
+      {"waveaudio", "folder.wav", platform::kWaveFileMissing},
+      {"waveaudio", "pipe.wav", platform::kWaveFileMissing},
+      {"waveaudio", "endless.wav", platform::kWaveFileMissing},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::wave_open(c.type, c.file, c.file, &device), c.expected) << c.file;
