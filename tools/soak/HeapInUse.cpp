@@ -1,7 +1,9 @@
 #include "HeapInUse.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtimes answer this themselves; not every compiler ships
+// the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 std::size_t HeapInUse() {
   return __sanitizer_get_current_allocated_bytes();
