@@ -38,5 +38,7 @@ void ApplyReplayEvent(const ReplayEvent& event, const std::string& shotFolder) {
     case ReplayEvent::Kind::shot:
       WriteShot(shotFolder + "/" + event.name + ".bmp");
       break;
+    case ReplayEvent::Kind::route:
+      break;  // read into key events when the script is loaded
   }
 }

@@ -76,6 +76,10 @@ std::string ParseAction(std::istringstream& words, ReplayEvent& event) {
     words >> event.name;
     if (!IsSafeShotName(event.name)) return "shot wants a NAME of letters, digits, '-', '_' or '.'";
     event.kind = ReplayEvent::Kind::shot;
+  } else if (action == "route") {
+    words >> event.name;
+    if (event.name.empty()) return "route wants the FILE of a kelvro-trace input";
+    event.kind = ReplayEvent::Kind::route;
   } else {
     return action.empty() ? "an action must follow the time" : "unknown action '" + action + "'";
   }
@@ -121,6 +125,8 @@ std::string WriteReplayEvent(const ReplayEvent& event) {
       return time + "close";
     case ReplayEvent::Kind::shot:
       return time + "shot " + event.name;
+    case ReplayEvent::Kind::route:
+      return time + "route " + event.name;
   }
   return time + "close";
 }

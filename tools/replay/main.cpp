@@ -17,6 +17,7 @@
 
 #include "KelvroResources.h"
 #include "ReplayApply.h"
+#include "ReplayRoute.h"
 #include "ReplayScript.h"
 #include "platform/backend.h"
 #include "platform/sim.h"
@@ -30,6 +31,11 @@ std::string g_out_dir;
 int Usage(const char* why) {
   std::fprintf(stderr, "kelvro-replay: %s\nusage: kelvro-replay SCRIPT OUTDIR [LIMIT_MS]\n", why);
   return 2;
+}
+
+std::string ScriptFolder(const std::string& script) {
+  const std::size_t slash = script.rfind('/');
+  return slash == std::string::npos ? "." : script.substr(0, slash);
 }
 
 void PrintSound(const platform::sim::WaveEvent& event) {
@@ -69,7 +75,19 @@ int main(int argc, char** argv) {
   platform::use_backend(platform::Backend::sim);
   platform::sim::on_wave_event(PrintSound);
   for (const ReplayEvent& event : script.events) {
-    platform::sim::schedule(event.time, [event] { ApplyReplayEvent(event, g_out_dir); });
+    if (event.kind != ReplayEvent::Kind::route) {
+      platform::sim::schedule(event.time, [event] { ApplyReplayEvent(event, g_out_dir); });
+      continue;
+    }
+    std::string error;
+    const std::vector<ReplayEvent> keys = RouteKeyEvents(event, ScriptFolder(argv[1]), &error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "kelvro-replay: %s: %s\n", argv[1], error.c_str());
+      return 2;
+    }
+    for (const ReplayEvent& key : keys) {
+      platform::sim::schedule(key.time, [key] { ApplyReplayEvent(key, g_out_dir); });
+    }
   }
   platform::sim::schedule(limit, StopAtTheLimit);
 
