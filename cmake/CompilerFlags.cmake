@@ -1,11 +1,18 @@
-# Warnings are errors everywhere. Nothing here may reorder or contract floating
-# point: the rope physics is reproduced bit for bit, so no -ffast-math, and
-# -ffp-contract=off keeps the compiler from fusing a multiply and an add.
+# Warnings on everywhere; errors only in the project's own builds
+# (scripts/build switches them on), so that a packager's or a player's build
+# on a newer compiler never stops at a warning nobody here has seen yet.
+# Nothing here may reorder or contract floating point: the rope physics is
+# reproduced bit for bit, so no -ffast-math, and -ffp-contract=off keeps the
+# compiler from fusing a multiply and an add.
+option(KELVRO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 add_compile_options(
-  -Wall -Wextra -Werror
+  -Wall -Wextra
   -ffp-contract=off
   -fno-fast-math
 )
+if(KELVRO_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 
 if(KELVRO_SANITIZE)
   add_compile_options(-fsanitize=${KELVRO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)

@@ -10,6 +10,28 @@
 // nothing when destroyed: a copy of an image shares its surface, and surfaces
 // live until the process ends. Only a sound closes its device when destroyed.
 // Every call is made from one thread; the library takes no locks.
+//
+// Opening a window. The window image draws into a window of the platform
+// library (libqelplatform, linked with this one; headers "platform/*.h"
+// installed beside this one). A program:
+//   1. selects the real desktop: platform::use_backend(platform::Backend::sdl)
+//      (platform/backend.h), before any other call;
+//   2. registers a window class (platform::register_class, platform/window.h)
+//      whose procedure starts the program's drawing thread on
+//      Message::create (platform::Thread::start, platform/thread.h), and on
+//      Message::destroy waits for that thread and calls platform::post_quit;
+//   3. creates the window on the main thread (platform::create_window; the
+//      outer height counts a caption of platform::kCaptionHeight pixels),
+//      shows it (platform::show_window) and runs the message loop there
+//      (platform::get_message, platform::dispatch_message) until it ends;
+//   4. on the drawing thread, binds a QelImage with SetWindow(window) and
+//      does everything else: images, sprites, sounds, input, QelWait; to
+//      end, it sends Message::destroy to the window (platform::send_message).
+// The window's thread must be the main thread: the desktop wants windows
+// created and their events read there. Into or out of the window image every
+// draw is a plain copy: compose colour-keyed and blended drawing in an
+// off-screen image, then copy that to the window. See examples/ for a whole
+// program.
 
 #include <cstdint>
 

@@ -2,7 +2,9 @@
 // wiped in over it from left to right, and a face above it that changes
 // expression a few times. About two seconds; no input is read.
 
+#include "LibraryState.h"
 #include "QelLib.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -36,25 +38,34 @@ SplashLayout LayoutFor(const QelImage& window) {
   return layout;
 }
 
-void WipeInSwoosh(QelImage& logo, QelImage& canvas, QelImage* window, SplashLayout& layout) {
+// A wait of the splash. False when the window has begun to close: the wait
+// then ends at once, and nothing more is drawn into a window nobody sees.
+bool WaitOpen(unsigned int milliseconds) {
+  QelWait(milliseconds);
+  return !platform::window_closing(LibraryState.window);
+}
+
+bool WipeInSwoosh(QelImage& logo, QelImage& canvas, QelImage* window, SplashLayout& layout) {
   layout.logoSource.y = EmblemHeight;
   for (std::int16_t width = 0; width <= EmblemWidth; width += WipeStep) {
     layout.logoSource.width = width;
     layout.logoPlace.width = width;
     logo.Draw(QelDrawTrans, layout.logoSource, &canvas, layout.logoPlace, 1.0f, 0);
     canvas.Draw(QelDrawCopy, layout.screen, window, layout.screen, 1.0f, 0);
-    QelWait(10);
+    if (!WaitOpen(10)) return false;
   }
+  return true;
 }
 
-void ChangeFaces(QelImage& faces, QelImage* window, SplashLayout& layout) {
+bool ChangeFaces(QelImage& faces, QelImage* window, SplashLayout& layout) {
   for (int step = 0; step < 6; ++step) {
     layout.faceSource.x = static_cast<std::int16_t>(FaceSequence[step] * FaceWidth);
     // Onto the window image this is a plain copy, white included.
     faces.Draw(QelDrawTrans, layout.faceSource, window, layout.facePlace, 1.0f, 0);
-    QelWait(70);
-    if (step == 3) QelWait(200);
+    if (!WaitOpen(70)) return false;
+    if (step == 3 && !WaitOpen(200)) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -67,13 +78,14 @@ void QelLogo(QelImage* window) {
   if (!logo.Get("QELLOGO")) return;
   if (!faces.Get("QELFACE")) return;
   if (!canvas.Set(640, 480)) return;
+  if (platform::window_closing(LibraryState.window)) return;
   canvas.Clear(255, 255, 255);
 
   SplashLayout layout = LayoutFor(*window);
   faces.Draw(QelDrawCopy, layout.faceSource, &canvas, layout.facePlace, 1.0f, 0);
   logo.Draw(QelDrawCopy, layout.logoSource, &canvas, layout.logoPlace, 1.0f, 0);
   canvas.Draw(QelDrawCopy, layout.screen, window, layout.screen, 1.0f, 0);
-  WipeInSwoosh(logo, canvas, window, layout);
-  ChangeFaces(faces, window, layout);
+  if (!WipeInSwoosh(logo, canvas, window, layout)) return;
+  if (!ChangeFaces(faces, window, layout)) return;
   QelWait(500);
 }

@@ -15,7 +15,9 @@ unsigned int QelWait(unsigned int frameTime) {
   LibraryState.waitPrev = LibraryState.waitMark;
   LibraryState.waitNow = platform::tick_count();
   const std::uint32_t elapsed = LibraryState.waitNow - LibraryState.waitMark;
-  if (frameTime > elapsed) platform::sleep_ms(frameTime - elapsed);
+  // A closing window ends the pause: the game behind it has nothing left to
+  // wait for, and the window's end waits for the game.
+  if (frameTime > elapsed) platform::sleep_unless_closing(LibraryState.window, frameTime - elapsed);
   LibraryState.waitMark = platform::tick_count();
   return LibraryState.waitNow - LibraryState.waitPrev;
 }

@@ -26,8 +26,13 @@ int run_generator(const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Built by appending: GCC 12 warns (-Wrestrict) on a false overlap when a
+// literal is prepended to a temporary string in an optimised build.
 std::string quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  std::string text = "'";
+  text += path.string();
+  text += "'";
+  return text;
 }
 
 std::set<std::string> file_names(const fs::path& dir) {
@@ -62,19 +67,25 @@ void expect_same_files(const fs::path& committed, const fs::path& generated) {
 TEST_F(GeneratorRun, WritesTheCommittedFilesByteForByte) {
   const fs::path resources = scratch_ / "resources";
   const fs::path sounds = scratch_ / "sounds";
-  ASSERT_EQ(run_generator(quoted(resources) + " " + quoted(sounds)), 0);
+  const fs::path icons = scratch_ / "icons";
+  ASSERT_EQ(run_generator(quoted(resources) + " " + quoted(sounds) + " " + quoted(icons)), 0);
   expect_same_files(resource_dir(), resources);
   expect_same_files(sound_dir(), sounds);
+  expect_same_files(fs::path(KELVRO_GAME_DIR) / "icons", icons);
 }
 
-TEST_F(GeneratorRun, FailsWithoutTwoFoldersOrWhereItCannotWrite) {
+TEST_F(GeneratorRun, FailsWithoutThreeFoldersOrWhereItCannotWrite) {
+  const std::string resources = quoted(scratch_ / "resources");
+  const std::string sounds = quoted(scratch_ / "sounds");
+  const std::string icons = quoted(scratch_ / "icons");
   EXPECT_EQ(run_generator(""), 2);
-  EXPECT_EQ(run_generator(quoted(scratch_)), 2);
+  EXPECT_EQ(run_generator(resources + " " + sounds), 2);
   // A folder cannot be made below a plain file, even for root.
   const fs::path file = scratch_ / "plain-file";
   std::ofstream(file) << "x";
-  EXPECT_EQ(run_generator(quoted(file / "resources") + " " + quoted(scratch_ / "sounds")), 1);
-  EXPECT_EQ(run_generator(quoted(scratch_ / "resources") + " " + quoted(file)), 1);
+  EXPECT_EQ(run_generator(quoted(file / "resources") + " " + sounds + " " + icons), 1);
+  EXPECT_EQ(run_generator(resources + " " + quoted(file) + " " + icons), 1);
+  EXPECT_EQ(run_generator(resources + " " + sounds + " " + quoted(file / "icons")), 1);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #   e2e_begin                      temp dir in $E2E_TMP, cleanup on exit (the
 #                                  dir stays when the test failed)
 #   start_xvfb [SCREEN]            a fresh X server on a free display; sets DISPLAY
+#   start_window_manager           openbox on that display, once it manages windows
 #   start_program PROGRAM [ARGS]   runs it in the background; sets PROGRAM_PID,
 #                                  output in $E2E_TMP/program.out and .err
+#   wait_output_line LINE [SECONDS]  waits until the program has printed LINE
 #   wait_window TITLE [SECONDS]    sets WINDOW to the id of the window of the
 #                                  program titled exactly TITLE
 #   window_size ID                 prints "WIDTH HEIGHT"
@@ -87,6 +89,27 @@ start_xvfb() {
     wait "$pid" 2>/dev/null
   done
   fail "Xvfb did not start"
+}
+
+start_window_manager() {
+  local tries
+  openbox --sm-disable >"$E2E_TMP/openbox.out" 2>"$E2E_TMP/openbox.err" &
+  E2E_PIDS+=("$!")
+  # A window manager announces itself on the root window once it runs.
+  for tries in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "the window manager did not start"
+}
+
+wait_output_line() {
+  local line=$1 seconds=${2:-10} tries
+  for tries in $(seq $((seconds * 20))); do
+    grep -qx "$line" "$E2E_TMP/program.out" && return 0
+    sleep 0.05
+  done
+  fail "the program did not print '$line' within ${seconds} s"
 }
 
 start_program() {

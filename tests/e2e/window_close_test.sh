@@ -6,8 +6,7 @@
 # window_close_test.sh PROGRAM [--title]   (X11_SEND_CLOSE names the close helper)
 #
 # With --title the program is the game: the close is sent once the title
-# screen shows, as the game only looks for it there (during the logo splash
-# it would take effect when the splash ends).
+# screen shows (close_at_once_test.sh closes it on other screens too).
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1

@@ -47,6 +47,18 @@ struct ReplayOutcome {
   std::vector<SoundCommand> sounds;
   std::map<std::string, Picture> shots;
   std::string output;  // everything it printed, for failure messages
+  // After a scripted close: when it was handled, how often the picture had
+  // changed by then and by the exit, and the sound commands before it.
+  std::optional<std::uint32_t> closedAt;
+  std::uint64_t presentsAtClose = 0;
+  std::uint64_t presentsAtExit = 0;
+  std::size_t soundsBeforeClose = 0;
+
+  // Sound commands given after the close had been handled.
+  std::vector<SoundCommand> SoundsAfterClose() const {
+    if (!closedAt) return {};
+    return {sounds.begin() + static_cast<std::ptrdiff_t>(soundsBeforeClose), sounds.end()};
+  }
 
   // Times at which `file` was given `command`, in order.
   std::vector<std::uint32_t> TimesOf(const std::string& file, const std::string& command) const {
@@ -115,6 +127,12 @@ inline void ParseLine(const std::string& line, ReplayOutcome& outcome) {
   if (!(in >> time >> kind)) return;
   if (kind == "exit") {
     outcome.exitTime = time;
+  } else if (kind == "closed") {
+    outcome.closedAt = time;
+    in >> outcome.presentsAtClose;
+    outcome.soundsBeforeClose = outcome.sounds.size();
+  } else if (kind == "presents") {
+    in >> outcome.presentsAtExit;
   } else if (kind == "sound") {
     SoundCommand sound{time, "", ""};
     in >> sound.file >> sound.command;

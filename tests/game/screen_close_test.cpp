@@ -1,7 +1,7 @@
-// Closing the window at every screen, the whole program run through the
-// replay tool. The running screen finishes what it is doing (a frame, a
-// step, a pause) and no further screen follows; the program ends with
-// status 0 within 2.5 s of virtual time after the close.
+// Closing the window at every screen and in every wait, the whole program
+// run through the replay tool. Wherever the game is, the program ends with
+// status 0 within 200 ms of virtual time after the close, and nothing is
+// drawn or played once the close has been handled.
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,13 @@
 
 namespace {
 
-constexpr std::uint32_t kCloseToExitAtMost = 2500;
-
-struct Closing {
-  std::uint32_t closeAt = 0;
-  std::uint32_t exitFrom = 0;  // the earliest and latest right exit times
-  std::uint32_t exitTo = 0;
-};
+constexpr std::uint32_t kCloseToExitAtMost = 200;
 
 struct CloseCase {
   const char* name;
-  Closing (*script)(ReplayInput&);
+  // Scripts the input that brings the game to the screen; returns the
+  // moment of the close.
+  std::uint32_t (*script)(ReplayInput&);
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) {
@@ -35,112 +31,135 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
 
 const int kGoal = RouteOfStage(0).goalFrame;
 
-Closing DuringTheLogoSplash(ReplayInput&) {
-  // The title then finds the stop on entry and draws nothing.
-  return {1000, kSplashEnd, kSplashEnd};
+// The splash early in its wipe, late in the wipe, and in its last hold.
+std::uint32_t EarlyInTheLogoSplash(ReplayInput&) {
+  return 300;
+}
+std::uint32_t InTheLogoSplashsWipe(ReplayInput&) {
+  return 555;
+}
+std::uint32_t InTheLogoSplashsLastHold(ReplayInput&) {
+  return 1800;
 }
 
-Closing OnTheTitle(ReplayInput&) {
-  // Seen before the title's next frame, the one that would start at 3010.
-  return {3000, 3010, 3010};
+std::uint32_t OnTheFirstTitle(ReplayInput&) {
+  return kSplashEnd + 3000 + 7;  // in its long wait for the logo
 }
 
-Closing DuringTheStartCard(ReplayInput& input) {
+std::uint32_t OnTheTitleAfterAGame(ReplayInput& input) {
   StartFirstGame(input);
-  // The card's pause finishes; at most the frame after it is played.
-  return {kFirstGame + 500, kFirstGame + kStartCard, FrameEnd(kFirstGame, 1)};
+  return kTitleAfterGameOver + 20 * kTitleStep + 11;
 }
 
-Closing DuringPlay(ReplayInput& input) {
+std::uint32_t DuringTheStartCard(ReplayInput& input) {
   StartFirstGame(input);
-  return {FrameTop(kFirstGame, 20) + 5, FrameEnd(kFirstGame, 20), FrameEnd(kFirstGame, 20)};
+  return kFirstGame + 500;
 }
 
-Closing DuringTheClearBanner(ReplayInput& input) {
+std::uint32_t DuringPlay(ReplayInput& input) {
+  StartFirstGame(input);
+  return FrameTop(kFirstGame, 20) + 5;
+}
+
+std::uint32_t DuringTheClearBanner(ReplayInput& input) {
   StartFirstGame(input);
   HoldKeys(input, kFirstGame, RouteOfStage(0).keys);
-  const std::uint32_t frameEnd = FrameEnd(kFirstGame, kGoal + 10);
-  return {frameEnd - 10, frameEnd, frameEnd};
+  return FrameEnd(kFirstGame, kGoal + 10) - 10;
 }
 
-Closing DuringThePauseAfterAClear(ReplayInput& input) {
+std::uint32_t DuringThePauseAfterAClear(ReplayInput& input) {
   StartFirstGame(input);
   HoldKeys(input, kFirstGame, RouteOfStage(0).keys);
-  const std::uint32_t pauseEnd = AfterGoal(kFirstGame, kGoal);
-  return {pauseEnd - 500, pauseEnd, pauseEnd};  // no next stage
+  return AfterGoal(kFirstGame, kGoal) - 500;
 }
 
-Closing DuringThePauseAfterAFall(ReplayInput& input) {
+std::uint32_t DuringTheSecondStartCard(ReplayInput& input) {
   StartFirstGame(input);
-  const std::uint32_t pauseEnd = AfterFall(kFirstGame, kFramesToFall);
-  return {pauseEnd - 500, pauseEnd, pauseEnd};  // no retry
+  HoldKeys(input, kFirstGame, RouteOfStage(0).keys);
+  return AfterGoal(kFirstGame, kGoal) + 1999;
 }
 
-Closing DuringThePauseAfterTheLastFall(ReplayInput& input) {
+std::uint32_t DuringThePauseAfterAFall(ReplayInput& input) {
   StartFirstGame(input);
-  return {kGameOver - 500, kGameOver, kGameOver};  // no game-over screen
+  return AfterFall(kFirstGame, kFramesToFall) - 500;
 }
 
-Closing DuringTheGameOverScreen(ReplayInput& input) {
+std::uint32_t DuringThePauseAfterTheLastFall(ReplayInput& input) {
   StartFirstGame(input);
-  return {kGameOver + 500, kTitleAfterGameOver, kTitleAfterGameOver};  // no title
+  return kGameOver - 999;
 }
 
-Closing DuringThePauseAfterTheSixthClear(ReplayInput& input) {
+std::uint32_t DuringTheGameOverScreen(ReplayInput& input) {
+  StartFirstGame(input);
+  return kGameOver + 500;
+}
+
+std::uint32_t DuringThePauseAfterTheSixthClear(ReplayInput& input) {
+  StartFirstGame(input);
+  return ClearAllStages(input, kFirstGame).ending - 500;
+}
+
+std::uint32_t DuringTheEnding(ReplayInput& input) {
+  StartFirstGame(input);
+  return ClearAllStages(input, kFirstGame).ending + 10 * kTitleStep + 15;
+}
+
+std::uint32_t DuringTheEndingsFirstWaitForARelease(ReplayInput& input) {
   StartFirstGame(input);
   const std::uint32_t ending = ClearAllStages(input, kFirstGame).ending;
-  return {ending - 500, ending, ending};  // no ending
-}
-
-Closing DuringTheEnding(ReplayInput& input) {
-  StartFirstGame(input);
-  const std::uint32_t ending = ClearAllStages(input, kFirstGame).ending;
-  // During step 10, the last one then.
-  return {ending + 10 * kTitleStep + 15, ending + 11 * kTitleStep, ending + 11 * kTitleStep};
-}
-
-Closing DuringTheEndingsWaitForARelease(ReplayInput& input) {
-  StartFirstGame(input);
-  const std::uint32_t ending = ClearAllStages(input, kFirstGame).ending;
-  // Fire held from the last pause on: the ending waits for its release.
+  // Fire held from the last pause on: the ending waits for its release,
+  // and must not open or play its music, nor draw, after the close.
   input.At(ending - 100, "down space");
-  // The wait ends at the close; one step is drawn and waited for.
-  return {ending + 200, ending + 200 + kTitleStep, ending + 200 + kTitleStep};
+  return ending + 200;
+}
+
+std::uint32_t DuringTheEndingsLastWaitForARelease(ReplayInput& input) {
+  StartFirstGame(input);
+  const std::uint32_t ending = ClearAllStages(input, kFirstGame).ending;
+  // Fire pressed during the scroll and held: the screen waits for its release.
+  input.At(ending + 5 * kTitleStep + 3, "down space");
+  return ending + 20 * kTitleStep;
 }
 
 class CloseTest : public testing::TestWithParam<CloseCase> {};
 
-TEST_P(CloseTest, EndsTheProgramWithStatusZeroAndNoFurtherScreen) {
+TEST_P(CloseTest, EndsTheProgramAtOnceWithStatusZeroDrawingAndPlayingNothingMore) {
   ReplayInput input;
-  const Closing closing = GetParam().script(input);
-  input.At(closing.closeAt, "close");
-  const ReplayOutcome run = RunReplay(input, closing.closeAt + 10000);
+  const std::uint32_t closeAt = GetParam().script(input);
+  input.At(closeAt, "close");
+  const ReplayOutcome run = RunReplay(input, closeAt + 10000);
 
   EXPECT_EQ(run.status, 0) << run.output;
   ASSERT_TRUE(run.exitTime.has_value()) << run.output;
-  EXPECT_GE(*run.exitTime, closing.exitFrom) << run.output;
-  EXPECT_LE(*run.exitTime, closing.exitTo) << run.output;
-  EXPECT_LE(*run.exitTime - closing.closeAt, kCloseToExitAtMost);
-  // No game, title or ending starts after the close.
-  for (const std::string& file : run.PlayedFrom(closing.closeAt + 1)) {
-    EXPECT_TRUE(file != "4.wav" && file != "3.wav" && file != "1.wav")
-        << file << " started after the close:\n"
+  ASSERT_TRUE(run.closedAt.has_value()) << run.output;
+  EXPECT_GE(*run.exitTime, closeAt);
+  EXPECT_LE(*run.exitTime - closeAt, kCloseToExitAtMost) << run.output;
+  EXPECT_EQ(run.presentsAtExit, run.presentsAtClose) << "drawn after the close:\n" << run.output;
+  for (const SoundCommand& sound : run.SoundsAfterClose()) {
+    EXPECT_TRUE(sound.command == "stop" || sound.command == "close")
+        << sound.file << " " << sound.command << " after the close:\n"
         << run.output;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CloseTest,
-    testing::Values(CloseCase{"LogoSplash", DuringTheLogoSplash}, CloseCase{"Title", OnTheTitle},
-                    CloseCase{"StartCard", DuringTheStartCard}, CloseCase{"Play", DuringPlay},
-                    CloseCase{"ClearBanner", DuringTheClearBanner},
+    testing::Values(CloseCase{"EarlyInTheLogoSplash", EarlyInTheLogoSplash},
+                    CloseCase{"InTheLogoSplashsWipe", InTheLogoSplashsWipe},
+                    CloseCase{"InTheLogoSplashsLastHold", InTheLogoSplashsLastHold},
+                    CloseCase{"FirstTitle", OnTheFirstTitle},
+                    CloseCase{"TitleAfterAGame", OnTheTitleAfterAGame},
+                    CloseCase{"StartCard", DuringTheStartCard},
+                    CloseCase{"SecondStartCard", DuringTheSecondStartCard},
+                    CloseCase{"Play", DuringPlay}, CloseCase{"ClearBanner", DuringTheClearBanner},
                     CloseCase{"PauseAfterAClear", DuringThePauseAfterAClear},
                     CloseCase{"PauseAfterAFall", DuringThePauseAfterAFall},
                     CloseCase{"PauseAfterTheLastFall", DuringThePauseAfterTheLastFall},
                     CloseCase{"GameOver", DuringTheGameOverScreen},
                     CloseCase{"PauseAfterTheSixthClear", DuringThePauseAfterTheSixthClear},
                     CloseCase{"Ending", DuringTheEnding},
-                    CloseCase{"EndingWaitingForARelease", DuringTheEndingsWaitForARelease}),
+                    CloseCase{"EndingsFirstWaitForARelease", DuringTheEndingsFirstWaitForARelease},
+                    CloseCase{"EndingsLastWaitForARelease", DuringTheEndingsLastWaitForARelease}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

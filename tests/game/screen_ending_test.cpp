@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // During step 10's wait: that step is the last.
         CloseCase{"WhileScrolling", 0, DuringStep(10), kStep * 11},
-        // The wait on entry ends; one step is drawn and waited for.
-        CloseCase{"WhileFireIsHeldOnEntry", -1, 200, 200 + kStep},
+        // The wait on entry ends, and the screen with it: nothing is drawn.
+        CloseCase{"WhileFireIsHeldOnEntry", -1, 200, 200},
         // Fire ended the screen at 150; the close ends the wait for its release.
         CloseCase{"WhileWaitingForTheRelease", 100, 600, 600}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });

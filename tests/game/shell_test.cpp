@@ -30,6 +30,20 @@ TEST(ShellTest, ClosingTheWindowEndsTheProgramPromptlyWithStatusZero) {
   EXPECT_EQ(outcome.status, 0);
 }
 
+TEST(ShellTest, TheWindowShowsTheProgramsIconAtSixteenThirtyTwoAndFortyEightPixels) {
+  const ChildOutcome outcome = RunProgramInChild([] {
+    platform::sim::schedule(kOnTheTitle, [] {
+      std::vector<int> sides;
+      for (const platform::BitmapSize& size : platform::sim::window_icon_sizes()) {
+        sides.push_back(size.width == size.height ? size.width : -1);
+      }
+      std::_Exit(sides == std::vector<int>{16, 32, 48} ? 0 : 12);
+    });
+  });
+  EXPECT_TRUE(outcome.exited);
+  EXPECT_EQ(outcome.status, 0);
+}
+
 TEST(ShellTest, EscapeOnTheTitleEndsTheProgramWithStatusZero) {
   const ChildOutcome outcome = RunProgramInChild([] {
     platform::sim::schedule(kOnTheTitle,

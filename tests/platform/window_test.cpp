@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SimFixture.h"
+#include "platform/clock.h"
 #include "platform/thread.h"
 
 namespace {
@@ -69,6 +70,42 @@ TEST_F(WindowTest, CloseDestroysThroughTheDefaultProcedureAndEndsTheLoop) {
   EXPECT_EQ(message.wparam, 7u);
   EXPECT_FALSE(platform::is_window(window));
   EXPECT_EQ(g_seen, (std::vector<Message>{Message::create, Message::close, Message::destroy}));
+}
+
+// The window's end waits for whoever paces drawing into it, so from the
+// moment it begins to close their pauses end at once.
+std::uint32_t g_slept_while_closing = 0;
+bool g_closing_seen_by_procedure = false;
+
+platform::MessageResult PausingOnDestroy(platform::Window* window, Message message,
+                                         std::uintptr_t wparam, std::intptr_t lparam) {
+  if (message == Message::destroy) {
+    g_closing_seen_by_procedure = platform::window_closing(window);
+    const std::uint32_t before = platform::sim::elapsed_ms();
+    platform::sleep_unless_closing(window, 500);
+    g_slept_while_closing = platform::sim::elapsed_ms() - before;
+  }
+  return platform::default_procedure(window, message, wparam, lparam);
+}
+
+TEST_F(WindowTest, AClosingWindowCutsThePausesPacedOnItShort) {
+  platform::Window* window = MakeWindow(PausingOnDestroy);
+  EXPECT_FALSE(platform::window_closing(window));
+  platform::sleep_unless_closing(window, 40);  // an open window: the whole pause
+  EXPECT_EQ(platform::sim::elapsed_ms(), 40u);
+
+  // Destroyed by an action during the next pause: that pause stops there.
+  platform::sim::schedule(100, [window] { platform::destroy_window(window); });
+  platform::sleep_unless_closing(window, 1000);
+  EXPECT_EQ(platform::sim::elapsed_ms(), 100u);
+  EXPECT_TRUE(g_closing_seen_by_procedure);
+  EXPECT_EQ(g_slept_while_closing, 0u);
+  EXPECT_TRUE(platform::window_closing(window));  // and stays so once gone
+  platform::sleep_unless_closing(window, 30);
+  EXPECT_EQ(platform::sim::elapsed_ms(), 100u);
+  EXPECT_FALSE(platform::window_closing(nullptr));
+  platform::sleep_unless_closing(nullptr, 30);
+  EXPECT_EQ(platform::sim::elapsed_ms(), 130u);
 }
 
 TEST_F(WindowTest, SendFromAnotherThreadReturnsTheResultOnceHandled) {

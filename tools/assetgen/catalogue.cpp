@@ -1,9 +1,12 @@
 #include "catalogue.h"
 
+#include <string>
+
 #include "art/pictures.h"
 #include "audio/sounds.h"
 #include "format/bmp_writer.h"
 #include "format/ico_writer.h"
+#include "format/png_writer.h"
 #include "format/wav_writer.h"
 
 namespace assetgen {
@@ -29,6 +32,17 @@ void add_bitmaps(std::vector<AssetFile>& files) {
   add("QELLOGO.bmp", encode_bmp_indexed(index_colours(draw_maker_logo(), kMakerLogoColours), 8));
   add("QELFACE.bmp", encode_bmp_indexed(index_colours(draw_maker_faces(), kMakerFacesColours), 4));
   add("kelvro.ico", encode_icon_group(draw_program_icons()));
+  add("kelvro-window.ico",
+      encode_icon_rgba({draw_program_icon(16), draw_program_icon(32), draw_program_icon(48)}));
+}
+
+// The sizes a desktop's icon theme asks for.
+constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+void add_desktop_icons(std::vector<AssetFile>& files) {
+  for (const int size : kDesktopIconSizes)
+    files.push_back({AssetFolder::icons, "kelvro-" + std::to_string(size) + ".png",
+                     encode_png_rgba(draw_program_icon(size))});
 }
 
 void add_waves(std::vector<AssetFile>& files) {
@@ -43,6 +57,7 @@ std::vector<AssetFile> build_all_assets() {
   std::vector<AssetFile> files;
   add_bitmaps(files);
   add_waves(files);
+  add_desktop_icons(files);
   return files;
 }
 

@@ -6,9 +6,10 @@
 
 namespace assetgen {
 
-// Where a generated file goes: the bitmaps and the icon are built into the
-// program, the wave files are installed beside it.
-enum class AssetFolder { resources, sounds };
+// Where a generated file goes: the bitmaps and the icons are built into the
+// program, the wave files are installed beside it, and the desktop icons are
+// installed for the menu.
+enum class AssetFolder { resources, sounds, icons };
 
 struct AssetFile {
   AssetFolder folder;

@@ -1,6 +1,6 @@
-// kelvro-assetgen RESOURCE_DIR SOUND_DIR
+// kelvro-assetgen RESOURCE_DIR SOUND_DIR ICON_DIR
 //
-// Writes every bitmap, the icon group and every wave file of the game. The
+// Writes every bitmap, the icons and every wave file of the game. The
 // output depends on nothing but this program, so the committed files can be
 // checked by generating them again and comparing bytes.
 
@@ -33,21 +33,36 @@ bool prepare_folder(const fs::path& folder) {
   return true;
 }
 
+const fs::path& folder_of(assetgen::AssetFolder folder, const fs::path& resources,
+                          const fs::path& sounds, const fs::path& icons) {
+  switch (folder) {
+    case assetgen::AssetFolder::resources:
+      return resources;
+    case assetgen::AssetFolder::sounds:
+      return sounds;
+    case assetgen::AssetFolder::icons:
+      return icons;
+  }
+  return resources;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: kelvro-assetgen RESOURCE_DIR SOUND_DIR\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: kelvro-assetgen RESOURCE_DIR SOUND_DIR ICON_DIR\n");
     return 2;
   }
   const fs::path resource_folder = argv[1];
   const fs::path sound_folder = argv[2];
-  if (!prepare_folder(resource_folder) || !prepare_folder(sound_folder)) return 1;
+  const fs::path icon_folder = argv[3];
+  if (!prepare_folder(resource_folder) || !prepare_folder(sound_folder) ||
+      !prepare_folder(icon_folder))
+    return 1;
 
   for (const assetgen::AssetFile& file : assetgen::build_all_assets()) {
-    const fs::path folder =
-        file.folder == assetgen::AssetFolder::resources ? resource_folder : sound_folder;
-    const fs::path path = folder / file.name;
+    const fs::path path =
+        folder_of(file.folder, resource_folder, sound_folder, icon_folder) / file.name;
     if (!write_file(path, file.bytes)) {
       std::fprintf(stderr, "kelvro-assetgen: cannot write %s\n", path.c_str());
       return 1;

@@ -2,7 +2,10 @@
 //
 // Runs the game's own entry on the simulated desktop with the script's
 // input, printing "TIME sound FILE COMMAND" for every sound command and
-// "TIME exit CODE" at the end; its exit status is the program's. A run that
+// "TIME exit CODE" at the end; its exit status is the program's. After a
+// scripted close has been handled it prints "TIME closed PRESENTS", and
+// before the exit line "TIME presents PRESENTS", PRESENTS being how often the
+// window's picture had changed by then. A run that
 // does not end by LIMIT_MS (default one hour of virtual time) is stopped
 // with status 124. Bad arguments or script lines give status 2.
 
@@ -36,6 +39,17 @@ int Usage(const char* why) {
 std::string ScriptFolder(const std::string& script) {
   const std::size_t slash = script.rfind('/');
   return slash == std::string::npos ? "." : script.substr(0, slash);
+}
+
+void PrintPresents(const char* when) {
+  std::printf("%u %s %llu\n", platform::sim::elapsed_ms(), when,
+              static_cast<unsigned long long>(platform::sim::present_count()));
+  std::fflush(stdout);
+}
+
+void Apply(const ReplayEvent& event) {
+  ApplyReplayEvent(event, g_out_dir);
+  if (event.kind == ReplayEvent::Kind::close) PrintPresents("closed");
 }
 
 void PrintSound(const platform::sim::WaveEvent& event) {
@@ -76,7 +90,7 @@ int main(int argc, char** argv) {
   platform::sim::on_wave_event(PrintSound);
   for (const ReplayEvent& event : script.events) {
     if (event.kind != ReplayEvent::Kind::route) {
-      platform::sim::schedule(event.time, [event] { ApplyReplayEvent(event, g_out_dir); });
+      platform::sim::schedule(event.time, [event] { Apply(event); });
       continue;
     }
     std::string error;
@@ -86,13 +100,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     for (const ReplayEvent& key : keys) {
-      platform::sim::schedule(key.time, [key] { ApplyReplayEvent(key, g_out_dir); });
+      platform::sim::schedule(key.time, [key] { Apply(key); });
     }
   }
   platform::sim::schedule(limit, StopAtTheLimit);
 
   platform::Instance* instance = platform::program_instance("kelvro", KelvroResources());
   const int code = ProgramEntry(instance, nullptr, "", platform::ShowCommand::normal);
+  PrintPresents("presents");
   std::printf("%u exit %d\n", platform::sim::elapsed_ms(), code);
   return code;
 }

@@ -47,12 +47,6 @@ struct GameProgress {
   RopePlayer player;
 };
 
-// A window that is closing cannot be seen any more: the game ends at the
-// next point where Escape would end it, rather than playing on unseen.
-bool WindowClosing() {
-  return QuitRequest == QuitWindowClosing;
-}
-
 void SetUpGameObjects(GameObjects& game) {
   game.stageLabelSprite.Set(QelDrawTrans, &StageLabelImage, nullptr, &WorldImage, 1.0f, 0);
   game.stageLabelSprite.posRect = {200, 182, 32, 256};
@@ -88,6 +82,9 @@ void StartAttempt(GameObjects& game, GameProgress& progress) {
   DrawPlayer(progress.player, game.playerSprites);
   UpdateView(progress.player, progress.stageTimes[progress.stageIndex]);
   ShowStartCard(game, progress);
+  // A window that is closing cannot be seen any more: the game ends where
+  // Escape would end it, rather than playing on unseen.
+  if (WindowClosing()) GameState = GameStateEscaped;
 }
 
 void PlayOneFrame(GameObjects& game, GameProgress& progress) {
@@ -148,9 +145,8 @@ void PlayGame() {
   GameProgress progress;
   do {
     StartAttempt(game, progress);
-    do {
+    while (StageGoesOn(progress))
       PlayOneFrame(game, progress);
-    } while (StageGoesOn(progress));
   } while (NextAttempt(progress));
   MusicChannel.Stop();
 }

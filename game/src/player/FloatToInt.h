@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
+
+#include "numbers/Extended.h"
 
 // Float to integer as the game's arithmetic does it: truncation toward zero.
-// NaN and values out of the 32-bit range give INT32_MIN, the x86 truncating
-// conversion's answer, rather than the undefined behaviour of a plain cast.
+// NaN and values out of the 32-bit range give the x87's answer, as the
+// extended type's truncation does, rather than the undefined behaviour of a
+// plain cast.
 constexpr std::int32_t TruncateToInt32(float value) {
   constexpr float Lowest = -2147483648.0f;        // -2^31, still in range
   constexpr float FirstTooLarge = 2147483648.0f;  // 2^31
-  if (!(value >= Lowest && value < FirstTooLarge)) return std::numeric_limits<std::int32_t>::min();
+  if (!(value >= Lowest && value < FirstTooLarge)) return IntegerIndefinite;
   return static_cast<std::int32_t>(value);
 }
 

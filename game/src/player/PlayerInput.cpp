@@ -3,6 +3,7 @@
 #include "QelLib.h"
 #include "assets/SharedObjects.h"
 #include "loop/GameState.h"
+#include "numbers/Extended.h"
 #include "player/FloatToInt.h"
 #include "player/HookCell.h"
 #include "player/RopeConstants.h"
@@ -35,7 +36,7 @@ void PlayEffect(EffectSound sound) {
 }
 
 float Push(float vx, float change) {
-  return static_cast<float>(static_cast<long double>(vx) + static_cast<long double>(change));
+  return (Extended::FromFloat(vx) + Extended::FromFloat(change)).ToFloat();
 }
 
 std::int16_t ShortenedRope(std::int16_t length) {

@@ -1,25 +1,23 @@
 #include "player/PlayerPhysics.h"
 
 #include <cmath>
-#include <limits>
 
 #include "loop/GameState.h"
+#include "numbers/Extended.h"
 #include "player/RopeConstants.h"
 
 namespace {
 
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the rope arithmetic needs the x87 extended format");
-
+// Every value is computed in the extended type and rounded to float where it
+// is stored, so that each machine gets the bits an x87 unit gets.
 Extended Wide(float value) {
-  return static_cast<Extended>(value);
+  return Extended::FromFloat(value);
 }
 Extended Wide(std::int16_t value) {
-  return static_cast<Extended>(value);
+  return Extended::FromInt32(value);
 }
 float Stored(Extended value) {
-  return static_cast<float>(value);
+  return value.ToFloat();
 }
 
 // The rope never pushes: it pulls only while the player is farther from the
@@ -30,7 +28,9 @@ RopePlayer PullTowardHook(RopePlayer player) {
   const float dx = Stored(Wide(player.x) - Wide(player.hookX));
   const float dy = Stored(Wide(player.y) - Wide(player.hookY));
   const Extended squares = Wide(dx) * Wide(dx) + Wide(dy) * Wide(dy);
-  const float dist = static_cast<float>(std::sqrt(static_cast<double>(squares)));
+  // The root is taken in double, whose square root is correctly rounded on
+  // every machine.
+  const float dist = static_cast<float>(std::sqrt(squares.ToDouble()));
   const float diff = Stored(Wide(player.ropeLength) - Wide(dist));
   // Also a player lying on the hook (dist 0) ends here, as the rope is never
   // shorter than 0.

@@ -7,6 +7,6 @@
 // dropped below the fall line while the stage is still being played.
 //
 // Bit for bit: the fields are 32-bit floats, each value is computed in x87
-// extended precision and rounded to float where it is stored, and the
-// distance's root is taken in double.
+// extended precision (the Extended type, the same bits on every machine) and rounded to float where
+// it is stored, and the distance's root is taken in double.
 RopePlayer PlayerPhysics(RopePlayer player);

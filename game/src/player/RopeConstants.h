@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "numbers/Extended.h"
+
 // The numbers of the rope game. Every one applies once per frame; positions
 // are world pixels and velocities pixels per frame. The float constants are
 // 32-bit floats (0.3f is 0.300000011920928955078125, 0.985f is
@@ -29,8 +31,8 @@ constexpr std::int16_t HookSpeed = 12;
 constexpr std::int16_t FlightCounterStep = 10;
 constexpr std::int16_t FlightLimit = 200;
 
-constexpr long double PullFactor = 0.1L;  // pull per pixel of overshoot
-constexpr float PullLimit = -7.0f;        // the strongest pull
+constexpr Extended PullFactor = ExtendedTenth;  // pull per pixel of overshoot
+constexpr float PullLimit = -7.0f;              // the strongest pull
 constexpr float Gravity = 1.5f;
 constexpr float Damping = 0.985f;
 constexpr float FallLine = 1920.0f;  // below this the attempt is lost

@@ -28,11 +28,6 @@ struct EndingObjects {
   QelSound endingMusic;
 };
 
-// A closing window ends the screen: nobody could press fire any more.
-bool WindowClosing() {
-  return QuitRequest == QuitWindowClosing;
-}
-
 // Waits until no button at all is held, looking again every millisecond.
 void WaitForRelease() {
   while (QelGetButton(0) != 0 && !WindowClosing())
@@ -117,6 +112,9 @@ bool ScrollStep(EndingObjects& ending, std::int16_t j) {
 void ShowEnding(const std::int16_t stageTimes[6]) {
   EndingObjects ending;
   WaitForRelease();
+  // A closing window ends the screen before it shows or plays anything:
+  // nobody could see it or press fire any more.
+  if (WindowClosing()) return;
   ending.endingMusic.GetFromFile("1.wav");
   MusicChannel.Play(&ending.endingMusic, 1);
   EndingImage.Clear(255, 255, 255);

@@ -85,7 +85,7 @@ void RunFrame(TitleObjects& title, TitleState& state, std::int16_t i) {
 }
 
 bool Stopping(const TitleState& state) {
-  return state.done || QuitRequest != QuitRunning;
+  return state.done || !KeepRunning();
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ void EndBecauseAssetsFailed() {
 void RunScreens() {
   QelLogo(&ScreenImage);
   int firstTime = 1;
-  while (QuitRequest == QuitRunning) {
+  while (KeepRunning()) {
     RunTitleScreen(firstTime);
-    if (QuitRequest == QuitRunning) PlayGame();
+    if (KeepRunning()) PlayGame();
     firstTime = 0;
   }
 }

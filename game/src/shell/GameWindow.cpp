@@ -12,12 +12,16 @@ const char GameWindowClassName[] =
     "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x83\x4e\x83\x89\x83\x58\x81\x45\x83\x6c\x81\x5b\x83"
     "\x80";
 
+const char GameWindowIconName[] = "KELVRO_WINDOW";
+
 bool RegisterGameWindowClass(platform::Instance* instance) {
   platform::WindowClass windowClass;
   windowClass.style = platform::kClassRedrawOnWidthChange | platform::kClassRedrawOnHeightChange;
   windowClass.procedure = GameWindowProcedure;
   windowClass.instance = instance;
-  windowClass.icon = nullptr;
+  // The desktop shows the program's own icon on the window (every size).
+  windowClass.icon =
+      platform::find_resource(instance, platform::ResourceType::icon_group, GameWindowIconName);
   windowClass.cursor = platform::Cursor::arrow;
   windowClass.background = platform::kWhite;
   windowClass.class_name = GameWindowClassName;

@@ -15,6 +15,9 @@ extern platform::Thread GameThreadHandle;
 // of its Shift-JIS spelling. Passed unchanged to the platform.
 extern const char GameWindowClassName[];
 
+// The icon group of 32-bit pictures the window shows, built into the program.
+extern const char GameWindowIconName[];
+
 bool RegisterGameWindowClass(platform::Instance* instance);
 platform::Window* CreateGameWindow(platform::Instance* instance);
 

@@ -15,3 +15,12 @@ extern std::atomic<std::int32_t> QuitRequest;
 // never both win: the window thread then never waits on a game thread that
 // is about to send it a message.
 bool RequestQuit(std::int32_t value);
+
+// True once the game window has begun to close. The platform knows this a
+// moment before the window procedure sets QuitRequest to 1 (and it is what
+// cuts the game's pauses short), so every screen asks here: nothing is drawn
+// or played into a window that is on its way out.
+bool WindowClosing();
+
+// Whether the screens go on: QuitRequest is 0 and the window is not closing.
+bool KeepRunning();

@@ -5,10 +5,8 @@
 
 namespace platform {
 
-// A 24-bit picture held by the platform: 3 bytes a pixel in the order blue,
-// green, red; rows stored bottom-up (the first row in memory is the bottom
-// row); rows exactly width * 3 bytes, one after the other without padding.
-// Pixel (x, y), y counted from the top, starts at ((height - 1 - y) * width + x) * 3.
+// A 24-bit picture held by the platform, its pixels in the layout of
+// pixel_layout.h: blue, green, red; rows bottom-up without padding.
 //
 // Handles are owned by the platform: a Bitmap lives until delete_bitmap() or
 // the end of the process, whichever comes first.

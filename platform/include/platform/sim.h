@@ -56,6 +56,9 @@ void request_close_async();
 // A copy of the window's client area in the platform layout (bitmap.h).
 std::vector<std::uint8_t> screen_pixels();
 BitmapSize screen_size();
+
+// The sizes of the pictures the window's icon has, in the icon's order.
+std::vector<BitmapSize> window_icon_sizes();
 Colour screen_pixel(int x, int y);  // 0x00BBGGRR; black outside the screen
 
 // How many times the screen was presented.

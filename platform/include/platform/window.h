@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/colour.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -39,7 +40,9 @@ struct WindowClass {
   int class_extra_bytes = 0;
   int window_extra_bytes = 0;
   Instance* instance = nullptr;
-  const void* icon = nullptr;  // unused: windows show no icon of their own
+  // An icon group (ICO file) the desktop shows for the windows of the class,
+  // every size of it; none when null or when it holds no 32-bit picture.
+  const Resource* icon = nullptr;
   Cursor cursor = Cursor::none;
   Colour background = kWhite;  // the client area shows this until drawn into
   const char* menu_name = nullptr;
@@ -89,6 +92,12 @@ void update_window(Window* window);
 BitmapSize client_size(const Window* window);
 Instance* window_instance(const Window* window);
 bool is_window(const Window* window);
+
+// True from the moment the window begins to close (its close box, SIGINT or
+// SIGTERM, or destroy_window) on, also once it is gone; false for null.
+// A thread that only draws into the window learns here that nobody will see
+// it any more, before the window's procedure has run.
+bool window_closing(const Window* window);
 
 // Destroys a window on its own thread: it disappears from the screen, its
 // procedure receives Message::destroy, and from then on is_window() is false.

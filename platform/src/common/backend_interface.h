@@ -31,6 +31,11 @@ class BackendImpl {
   // --- Clock
   virtual std::uint32_t ticks() = 0;
   virtual void sleep(std::uint32_t milliseconds) = 0;
+  // The same, returning early once window_closing(&window) is true; it is
+  // looked at before sleeping and at every window_begins_closing().
+  virtual void sleep_unless_closing(std::uint32_t milliseconds, const Window& window) = 0;
+  // Any thread, right after a window began to close: wake those sleeps.
+  virtual void window_begins_closing() = 0;
 
   // --- Windows. open, show and close run on the window's thread.
   // Makes the window real (on the screen, or in memory); false with a reason

@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/pixel_layout.h"
 
 namespace platform {
 
 class DrawContext;
 
-// The object behind a Bitmap handle. Pixels follow the layout of bitmap.h.
+// The object behind a Bitmap handle. Pixels follow the layout of pixel_layout.h.
 class Bitmap {
  public:
   Bitmap(int width, int height)
       : width_(width),
         height_(height),
-        pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {}
+        pixels_(row_bytes(width) * static_cast<std::size_t>(height)) {}
 
   int width() const { return width_; }
   int height() const { return height_; }

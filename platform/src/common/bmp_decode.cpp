@@ -5,6 +5,7 @@
 #include "common/bmp_format.h"
 #include "platform/bitmap.h"
 #include "platform/bmp.h"
+#include "platform/pixel_layout.h"
 
 namespace platform {
 namespace {
@@ -155,13 +156,13 @@ unsigned index_at(const std::uint8_t* row, Index x, int depth) {
 BmpError expand_row(const std::uint8_t* in, const Layout& layout, const Palette& palette,
                     std::uint8_t* out) {
   if (layout.depth == 24) {
-    std::memcpy(out, in, static_cast<std::size_t>(layout.width) * 3);
+    std::memcpy(out, in, row_bytes(static_cast<int>(layout.width)));
     return BmpError::none;
   }
   for (Index x = 0; x < layout.width; ++x) {
     const unsigned index = index_at(in, x, layout.depth);
     if (index >= layout.palette_count) return BmpError::bad_palette_index;
-    std::memcpy(out + x * 3, palette[index].data(), 3);
+    std::memcpy(out + x * kBytesPerPixel, palette[index].data(), kBytesPerPixel);
   }
   return BmpError::none;
 }
@@ -169,14 +170,14 @@ BmpError expand_row(const std::uint8_t* in, const Layout& layout, const Palette&
 BmpError decode_pixels(std::span<const std::uint8_t> file, const Layout& layout,
                        std::vector<std::uint8_t>& pixels) {
   const Palette palette = read_palette(file, layout);
-  const auto row_bytes = static_cast<std::size_t>(layout.width) * 3;
-  pixels.assign(row_bytes * static_cast<std::size_t>(layout.rows), 0);
+  const std::size_t row_size = row_bytes(static_cast<int>(layout.width));
+  pixels.assign(row_size * static_cast<std::size_t>(layout.rows), 0);
   for (Index r = 0; r < layout.rows; ++r) {
     // Our rows are stored bottom-up like a positive-height file's; a
     // top-down file fills them from the other end.
     const Index stored_row = layout.top_down ? layout.rows - 1 - r : r;
     const std::uint8_t* in = file.data() + layout.pixel_offset + r * layout.row_stride;
-    std::uint8_t* out = pixels.data() + static_cast<std::size_t>(stored_row) * row_bytes;
+    std::uint8_t* out = pixels.data() + static_cast<std::size_t>(stored_row) * row_size;
     if (BmpError error = expand_row(in, layout, palette, out); error != BmpError::none) {
       return error;
     }

@@ -6,38 +6,21 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pixel_layout.h"
+
 namespace platform::detail {
 namespace {
 
 // Coordinates are widened before any sum, so that no int rectangle overflows.
 using Index = std::int64_t;
-
-// The half-open interval first <= k < end.
-struct Range {
-  Index first = 0;
-  Index end = 0;
-
-  bool empty() const { return first >= end; }
-  Index count() const { return end - first; }
-};
-
-Range intersect(Range a, Range b) {
-  return {std::max(a.first, b.first), std::min(a.end, b.end)};
-}
-
-// The offsets 0 <= k < length for which origin + k lies on a surface side of `size`.
-Range inside(Index origin, Index length, Index size) {
-  return intersect({0, length}, {-origin, size - origin});
-}
+using Range = PixelRange;
 
 bool has_pixels(const SurfaceView& view) {
   return view.bits != nullptr && view.width > 0 && view.height > 0;
 }
 
-// Pixel (x, y), y from the top, of a surface whose rows are stored bottom-up.
 std::uint8_t* pixel_address(const SurfaceView& view, Index x, Index y) {
-  const auto row = static_cast<std::size_t>(view.height - 1 - y);
-  return view.bits + (row * static_cast<std::size_t>(view.width) + static_cast<std::size_t>(x)) * 3;
+  return view.bits + pixel_offset(view.width, view.height, x, y);
 }
 
 void put_pixel(std::uint8_t* pixel, Colour colour) {
@@ -56,11 +39,10 @@ void copy_pixel(std::uint8_t* to, const std::uint8_t* from) {
 // the surface's width and bottom - top + 1 rows.
 SurfaceView copy_rows(const SurfaceView& view, Index top, Index bottom,
                       std::vector<std::uint8_t>& store) {
-  const auto row_bytes = static_cast<std::size_t>(view.width) * 3;
   const auto rows = static_cast<std::size_t>(bottom - top + 1);
   // Bottom-up storage puts row `bottom` first, so the rows are one contiguous run.
   const std::uint8_t* first = pixel_address(view, 0, bottom);
-  store.assign(first, first + rows * row_bytes);
+  store.assign(first, first + rows * row_bytes(view.width));
   return {store.data(), view.width, static_cast<int>(rows)};
 }
 
@@ -99,10 +81,8 @@ Range steps_inside(Index start, Index direction, Index steps, Index size) {
 bool copy_pixels(const SurfaceView& destination, int x, int y, int width, int height,
                  const SurfaceView& source, int source_x, int source_y) {
   if (!has_pixels(destination) || !has_pixels(source)) return false;
-  const Range columns =
-      intersect(inside(x, width, destination.width), inside(source_x, width, source.width));
-  const Range rows =
-      intersect(inside(y, height, destination.height), inside(source_y, height, source.height));
+  const Range columns = copy_offsets(width, x, destination.width, source_x, source.width);
+  const Range rows = copy_offsets(height, y, destination.height, source_y, source.height);
   if (columns.empty() || rows.empty()) return false;
 
   // Within one surface two different rows never share bytes, so overlap only
@@ -110,16 +90,16 @@ bool copy_pixels(const SurfaceView& destination, int x, int y, int width, int he
   // the bottom so that no source row is overwritten before it is read.
   const bool same_surface = destination.bits == source.bits;
   const bool bottom_first = same_surface && y > source_y;
-  const auto row_bytes = static_cast<std::size_t>(columns.count()) * 3;
+  const std::size_t bytes = row_bytes(static_cast<int>(columns.count()));
   for (Index n = 0; n < rows.count(); ++n) {
     const Index i = bottom_first ? rows.end - 1 - n : rows.first + n;
     std::uint8_t* to = pixel_address(destination, Index{x} + columns.first, Index{y} + i);
     const std::uint8_t* from =
         pixel_address(source, Index{source_x} + columns.first, Index{source_y} + i);
     if (same_surface) {
-      std::memmove(to, from, row_bytes);
+      std::memmove(to, from, bytes);
     } else {
-      std::memcpy(to, from, row_bytes);
+      std::memcpy(to, from, bytes);
     }
   }
   return true;
@@ -133,8 +113,8 @@ bool stretch_pixels(const SurfaceView& destination, int x, int y, int width, int
     return copy_pixels(destination, x, y, width, height, source, source_x, source_y);
   }
   if (!has_pixels(destination) || !has_pixels(source)) return false;
-  const Range columns = inside(x, width, destination.width);
-  const Range rows = inside(y, height, destination.height);
+  const Range columns = offsets_inside(x, width, destination.width);
+  const Range rows = offsets_inside(y, height, destination.height);
   if (columns.empty() || rows.empty()) return false;
 
   auto source_row = [&](Index i) { return Index{source_y} + i * source_height / height; };
@@ -179,11 +159,11 @@ bool fill_pixels(const SurfaceView& destination, int left, int top, int right, i
 
   std::uint8_t* first = pixel_address(destination, columns.first, rows.first);
   for (Index j = 0; j < columns.count(); ++j) {
-    put_pixel(first + j * 3, colour);
+    put_pixel(first + j * kBytesPerPixel, colour);
   }
-  const auto row_bytes = static_cast<std::size_t>(columns.count()) * 3;
+  const std::size_t bytes = row_bytes(static_cast<int>(columns.count()));
   for (Index i = rows.first + 1; i < rows.end; ++i) {
-    std::memcpy(pixel_address(destination, columns.first, i), first, row_bytes);
+    std::memcpy(pixel_address(destination, columns.first, i), first, bytes);
   }
   return true;
 }

@@ -35,6 +35,9 @@ std::optional<std::string> find_sound_file(const std::string& name) {
   const fs::path candidates[] = {
       folder / "sounds" / name,
       folder / ".." / "share" / program.filename() / "sounds" / name,
+      // An installed game: the program in <prefix>/games, its data in
+      // <prefix>/share/games/<program>, as a distribution lays out games.
+      folder / ".." / "share" / "games" / program.filename() / "sounds" / name,
   };
   for (const fs::path& candidate : candidates) {
     if (is_file(candidate)) return candidate.string();

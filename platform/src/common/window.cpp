@@ -25,6 +25,16 @@ void fill_with_background(Window& window) {
     byte[i] = bgr[i % 3];
 }
 
+// The pictures of the class's icon; none for a missing or unreadable one, as
+// a window without its icon is still the window.
+std::vector<IconPicture> icon_pictures(const Resource* icon) {
+  std::vector<IconPicture> pictures;
+  if (icon != nullptr && icon->type == ResourceType::icon_group) {
+    decode_ico({icon->data, icon->size}, pictures);
+  }
+  return pictures;
+}
+
 Window* fail(std::string why) {
   detail::set_last_error(std::move(why));
   return nullptr;
@@ -53,6 +63,7 @@ Window* create_window(const WindowParams& params) {
   window->y = params.y;
   window->client = {client_width, client_height};
   window->background = window_class->background;
+  window->icon = icon_pictures(window_class->icon);
   window->screen = detail::adopt_bitmap(client_width, client_height);
   fill_with_background(*window);
   window->owner = std::this_thread::get_id();
@@ -89,9 +100,14 @@ bool is_window(const Window* window) {
   return window && window->alive;
 }
 
+bool window_closing(const Window* window) {
+  return window != nullptr && window->destroying;
+}
+
 bool destroy_window(Window* window) {
   if (!is_window(window) || !on_owner_thread(window)) return false;
   window->destroying = true;
+  detail::backend().window_begins_closing();
   detail::message_queue().abandon(window);
   detail::backend().close_window(*window);
   window->procedure(window, Message::destroy, 0, 0);

@@ -4,7 +4,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/ico.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -24,6 +26,7 @@ class Window {
   int y = 0;
   BitmapSize client;  // fixed at creation
   Colour background = kWhite;
+  std::vector<IconPicture> icon;  // its class's icon, every size; may be empty
 
   // The client area's pixels, in the layout of bitmap.h, guarded by screen_lock.
   Bitmap* screen = nullptr;

@@ -72,8 +72,12 @@ Window* newest_window() {
 void forget_windows() {
   std::lock_guard lock(g_registry.mutex);
   g_registry.classes.clear();
-  for (auto& window : g_registry.windows)
+  // A forgotten window is no window at all, neither open nor closing: a
+  // stale handle must not cut the next test's pauses short.
+  for (auto& window : g_registry.windows) {
     window->alive = false;
+    window->destroying = false;
+  }
 }
 
 }  // namespace detail

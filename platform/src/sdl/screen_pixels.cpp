@@ -30,7 +30,7 @@ void write_screen(const Bitmap& screen, int scale, int x, int y, const PixelTarg
   const int last = std::min(wide, target.size.width - x);
   if (first >= last) return;
   const auto span = static_cast<std::size_t>(last - first) * sizeof(std::uint32_t);
-  const auto source_stride = static_cast<std::size_t>(screen.width()) * 3;
+  const std::size_t source_stride = row_bytes(screen.width());
 
   for (int source_row = 0; source_row < screen.height(); ++source_row) {
     const int top = y + source_row * scale;

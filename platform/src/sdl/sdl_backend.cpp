@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/backend_factories.h"
+#include "platform/window.h"
 #include "sdl/sdl_clock.h"
 #include "sdl/sdl_events.h"
 #include "sdl/sdl_input.h"
@@ -28,6 +29,10 @@ class SdlBackend final : public BackendImpl {
  public:
   std::uint32_t ticks() override { return monotonic_ms(); }
   void sleep(std::uint32_t milliseconds) override { sleep_precisely(milliseconds); }
+  void sleep_unless_closing(std::uint32_t milliseconds, const Window& window) override {
+    closing_wake_.sleep(milliseconds, [&window] { return window_closing(&window); });
+  }
+  void window_begins_closing() override { closing_wake_.wake(); }
 
   bool open_window(Window& window, std::string& error) override {
     if (!start_sdl_video(error) || !windows_.open(window, error)) return false;
@@ -70,6 +75,7 @@ class SdlBackend final : public BackendImpl {
   SdlWindows windows_;
   SdlVoices voices_;
   SdlEventPump pump_{windows_, keys_, pad_};
+  WakeableSleep closing_wake_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdl/sdl_clock.h"
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 
 namespace platform::detail {
@@ -31,6 +32,21 @@ void sleep_precisely(std::uint32_t milliseconds) {
   until.tv_nsec = static_cast<long>(deadline % kNanosPerSecond);
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
   }
+}
+
+void WakeableSleep::sleep(std::uint32_t milliseconds, const std::function<bool()>& done) {
+  // steady_clock is the monotonic clock, so the deadline is the one
+  // sleep_precisely keeps; the predicate absorbs spurious wakes.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  std::unique_lock lock(mutex_);
+  woken_.wait_until(lock, deadline, done);
+}
+
+void WakeableSleep::wake() {
+  // Taking the lock orders this wake after a sleeper's look at `done`, so
+  // the wake cannot fall between its look and its wait.
+  { std::lock_guard lock(mutex_); }
+  woken_.notify_all();
 }
 
 }  // namespace platform::detail

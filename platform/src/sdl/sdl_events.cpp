@@ -16,6 +16,16 @@ namespace {
 // not be queued (a full queue) goes unnoticed.
 constexpr int kWaitTimeoutMs = 50;
 
+// F11, or Alt with Enter, pressed (not repeated). The window's business: the
+// game never sees these keys.
+bool is_fullscreen_switch(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+  const SDL_Scancode key = event.key.keysym.scancode;
+  const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+  return key == SDL_SCANCODE_F11 ||
+         (alt && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER));
+}
+
 }  // namespace
 
 void SdlEventPump::wait(MessageQueue& queue) {
@@ -72,6 +82,10 @@ bool SdlEventPump::handle(const SDL_Event& event) {
     return false;
   }
   if (event.type == SDL_WINDOWEVENT) handle_window_event(event);
+  if (is_fullscreen_switch(event)) {
+    windows_.toggle_fullscreen(event.key.windowID);
+    return false;
+  }
   if (!apply_key_event(event, keys_)) pad_.apply(event);
   return false;
 }
@@ -82,6 +96,7 @@ void SdlEventPump::handle_window_event(const SDL_Event& event) {
       post_close(windows_.find(event.window.windowID));
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       windows_.present(event.window.windowID);
       break;
     default:

@@ -23,6 +23,7 @@ struct Started {
   bool video = false;
   bool audio_tried = false;
   bool audio = false;
+  bool controllers_tried = false;
 };
 
 // Read by any thread that pushes an event; 0 until events have started.
@@ -47,7 +48,7 @@ bool start_events_locked(bool serve_signals) {
   // The window manager's close request comes to us as a window event of its
   // own; SDL's extra quit event for the last window would close it twice.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
   const Uint32 first = SDL_RegisterEvents(2);
   if (first == static_cast<Uint32>(-1)) return false;
   state.events = true;
@@ -55,11 +56,23 @@ bool start_events_locked(bool serve_signals) {
   return true;
 }
 
+// Looking for game controllers walks the system's input devices, which takes
+// milliseconds; a window's first picture does not wait for it (see
+// start_sdl_events). A pad already plugged in announces itself when this runs.
+void start_controllers_locked() {
+  Started& state = started();
+  if (state.controllers_tried) return;
+  state.controllers_tried = true;
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without it, simply no pad
+}
+
 }  // namespace
 
 bool start_sdl_events() {
   std::lock_guard lock(start_lock());
-  return start_events_locked(false);
+  if (!start_events_locked(false)) return false;
+  start_controllers_locked();
+  return true;
 }
 
 bool start_sdl_video(std::string& error) {

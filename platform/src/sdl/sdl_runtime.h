@@ -10,7 +10,9 @@
 namespace platform::detail {
 
 // Events and game controllers: what input and the event pump need; no display
-// is required. False when SDL cannot start at all.
+// is required. False when SDL cannot start at all. A window's video start
+// brings up the events alone, so that the controllers are looked for only at
+// the event pump's first wait, once the window is on the screen.
 bool start_sdl_events();
 
 // The display. False with SDL's reason in `error` (no display, say); a later

@@ -31,6 +31,12 @@ class SdlWindow {
   std::uint32_t id() const { return id_; }
   void show(bool visible);
 
+  // Between the window and the whole desktop. The picture keeps its size in
+  // pixels of the game; only its scale and place on the screen change, and
+  // the pointer hides over it in fullscreen. Back in the window it has its
+  // former size and place.
+  void toggle_fullscreen();
+
   // Copies the client area's pixels (under the window's screen lock) and puts
   // them on the screen.
   void present(Window& window) { presenter_->present(window); }
@@ -42,10 +48,16 @@ class SdlWindow {
 
   SdlWindow() = default;
 
+  // Once shown, the window manager's frame is known: a window that does not
+  // fit the desktop with it goes down to the scale that does.
+  void fit_with_frame();
+
   // Declared in the order of creation, destroyed in reverse.
   std::unique_ptr<SDL_Window, DestroyWindow> window_;
   std::unique_ptr<Presenter> presenter_;
   std::uint32_t id_ = 0;
+  BitmapSize client_;
+  bool fitted_ = false;
 };
 
 }  // namespace detail

@@ -54,6 +54,11 @@ void SdlWindows::present(std::uint32_t sdl_id) {
   entry->sdl->present(*entry->window);
 }
 
+void SdlWindows::toggle_fullscreen(std::uint32_t sdl_id) {
+  Entry* entry = entry_of(sdl_id);
+  if (entry != nullptr) entry->sdl->toggle_fullscreen();
+}
+
 Window* SdlWindows::find(std::uint32_t sdl_id) const {
   Entry* entry = entry_of(sdl_id);
   return entry == nullptr ? nullptr : entry->window;

@@ -33,6 +33,8 @@ class SdlWindows {
   void close_all();
   // A present that was asked for; also when part of the window was uncovered.
   void present(std::uint32_t sdl_id);
+  // Switches the window between its own size and the whole desktop.
+  void toggle_fullscreen(std::uint32_t sdl_id);
   // Null for a window that is closed or not ours.
   Window* find(std::uint32_t sdl_id) const;
   std::vector<Window*> open_windows() const;

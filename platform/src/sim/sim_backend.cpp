@@ -24,6 +24,12 @@ class SimBackend final : public BackendImpl {
 
   std::uint32_t ticks() override { return world_.clock.ticks(); }
   void sleep(std::uint32_t milliseconds) override { world_.clock.sleep(milliseconds); }
+  // A close comes from a scheduled action, on the sleeping thread itself:
+  // the clock stops at the action's time.
+  void sleep_unless_closing(std::uint32_t milliseconds, const Window& window) override {
+    world_.clock.sleep(milliseconds, [&window] { return window_closing(&window); });
+  }
+  void window_begins_closing() override {}
 
   bool open_window(Window&, std::string&) override {
     std::lock_guard lock(world_.window_mutex);

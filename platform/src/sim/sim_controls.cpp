@@ -7,6 +7,7 @@
 #include "common/message_queue.h"
 #include "common/window_internal.h"
 #include "common/window_registry.h"
+#include "platform/pixel_layout.h"
 #include "platform/sim.h"
 #include "sim/sim_world.h"
 
@@ -111,9 +112,17 @@ Colour screen_pixel(int x, int y) {
   const BitmapSize size = window->client;
   if (x < 0 || y < 0 || x >= size.width || y >= size.height) return kBlack;
   std::lock_guard lock(window->screen_lock);
-  const std::uint8_t* pixel =
-      window->screen->bits() + (static_cast<std::size_t>(size.height - 1 - y) * size.width + x) * 3;
+  const std::uint8_t* pixel = window->screen->bits() + pixel_offset(size.width, size.height, x, y);
   return make_colour(pixel[2], pixel[1], pixel[0]);
+}
+
+std::vector<BitmapSize> window_icon_sizes() {
+  std::vector<BitmapSize> sizes;
+  if (Window* window = main_window()) {
+    for (const IconPicture& picture : window->icon)
+      sizes.push_back({picture.width, picture.height});
+  }
+  return sizes;
 }
 
 std::uint64_t present_count() {

@@ -11,6 +11,11 @@ void VirtualClock::schedule(std::uint32_t at, std::function<void()> action) {
 }
 
 void VirtualClock::sleep(std::uint32_t milliseconds) {
+  sleep(milliseconds, [] { return false; });
+}
+
+void VirtualClock::sleep(std::uint32_t milliseconds, const std::function<bool()>& cut_short) {
+  if (cut_short()) return;
   const std::uint64_t target64 = std::uint64_t{elapsed_.load()} + milliseconds;
   const std::uint32_t target = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(target64, std::numeric_limits<std::uint32_t>::max()));
@@ -28,6 +33,7 @@ void VirtualClock::sleep(std::uint32_t milliseconds) {
       actions_.erase(next);
     }
     action();  // may schedule more, or sleep itself
+    if (cut_short()) return;
   }
 }
 

@@ -29,6 +29,10 @@ class VirtualClock {
   // due on the way, in time order (then in order of scheduling).
   void sleep(std::uint32_t milliseconds);
 
+  // The same, stopping after the action at which `cut_short` first returns
+  // true (at once, without moving, when it is true already).
+  void sleep(std::uint32_t milliseconds, const std::function<bool()>& cut_short);
+
   void reset(std::uint32_t start_ticks);
 
  private:

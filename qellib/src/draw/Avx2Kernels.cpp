@@ -6,6 +6,7 @@
 #include "draw/RowKernels.h"
 #include "draw/Sse2Kernels.h"
 #include "draw/WhitePixels.h"
+#include "draw/X86Kernels.h"
 
 #define QEL_AVX2 __attribute__((target("avx2")))
 // Helpers are forced inline so that the three registers of a group stay in

@@ -8,6 +8,7 @@
 
 #include "draw/RowKernels.h"
 #include "draw/WhitePixels.h"
+#include "draw/X86Kernels.h"
 
 #define QEL_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
 // Helpers are forced inline so that the three registers of a group stay in

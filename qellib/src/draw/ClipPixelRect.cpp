@@ -4,25 +4,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/pixel_layout.h"
+
 namespace qel::draw {
 namespace {
 
-// The steps k = 0 .. length-1 of one axis for which both start + k and
+// The steps k = 0 .. length-1 of one axis for which both srcStart + k and
 // dstStart + k fall inside their images: [*first, *first + *count).
 bool ClipAxis(int length, int srcStart, int srcLimit, int dstStart, int dstLimit, int* first,
               int* count) {
-  const int lo = std::max({0, -srcStart, -dstStart});
-  const int hi = std::min({length, srcLimit - srcStart, dstLimit - dstStart});
-  if (hi <= lo) return false;
-  *first = lo;
-  *count = hi - lo;
+  const platform::PixelRange steps =
+      platform::copy_offsets(length, dstStart, dstLimit, srcStart, srcLimit);
+  if (steps.empty()) return false;
+  *first = static_cast<int>(steps.first);
+  *count = static_cast<int>(steps.count());
   return true;
 }
 
 std::uint8_t* PixelAddress(const QelImage& image, int x, int y) {
-  const std::ptrdiff_t width = image.ps.width;
-  const std::ptrdiff_t rowFromBottom = image.ps.height - 1 - y;
-  return image.bits + (rowFromBottom * width + x) * kBytesPerPixel;
+  return image.bits + platform::pixel_offset(image.ps.width, image.ps.height, x, y);
 }
 
 struct ByteSpan {
@@ -65,8 +65,8 @@ PixelJob MakePixelJob(const QelImage& src, const QelImage& dst, const ClippedRec
   PixelJob job;
   job.dst = PixelAddress(dst, clipped.dstX, clipped.dstY);
   job.src = PixelAddress(src, clipped.srcX, clipped.srcY);
-  job.dstRowStep = -std::ptrdiff_t{dst.ps.width} * kBytesPerPixel;
-  job.srcRowStep = -std::ptrdiff_t{src.ps.width} * kBytesPerPixel;
+  job.dstRowStep = platform::row_step_down(dst.ps.width);
+  job.srcRowStep = platform::row_step_down(src.ps.width);
   job.rows = clipped.rows;
   job.columns = clipped.columns;
   return job;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/pixel_layout.h"
+
 namespace qel::draw {
 
 // An equal-size rectangle of pixels between two pixel stores, already clipped
@@ -16,7 +18,8 @@ struct PixelJob {
   int columns;
 };
 
-constexpr int kBytesPerPixel = 3;
+// The platform's 24-bit layout, which the kernels walk.
+constexpr int kBytesPerPixel = platform::kBytesPerPixel;
 
 // A pixel is skipped by the colour key when its bytes sum to 765 or more,
 // which only pure white reaches.

@@ -8,8 +8,9 @@
 namespace qel::draw {
 
 // One implementation of the two per-pixel modes for a clipped job whose
-// source and destination share no bytes. Each instruction set has its own;
-// all give the same bytes.
+// source and destination share no bytes. The scalar one runs everywhere;
+// each vector instruction set has its own (VectorKernels.h); all give the
+// same bytes.
 struct RowKernels {
   const char* name;
   bool (*supported)();
@@ -26,14 +27,11 @@ struct RowKernels {
 extern const RowKernels kScalarKernels;
 void ScalarBlendAnyWeight(const PixelJob& job, std::int32_t weight);
 
-extern const RowKernels kSse2Kernels;
-extern const RowKernels kAvx2Kernels;
-extern const RowKernels kAvx512Kernels;
-
 // The fastest kernels this processor runs, picked on first use.
 const RowKernels& SelectedKernels();
 
-// Every kernel set, slowest first; `supported` tells which this processor runs.
+// Every kernel set this build has, slowest first: the scalar ones, then those
+// of VectorKernels.h; `supported` tells which this processor runs.
 std::span<const RowKernels* const> AllKernels();
 
 }  // namespace qel::draw

@@ -1,16 +1,24 @@
-#include <array>
+#include <vector>
 
 #include "draw/RowKernels.h"
+#include "draw/VectorKernels.h"
 
 namespace qel::draw {
 namespace {
 
-constexpr std::array<const RowKernels*, 4> kAllKernels = {&kScalarKernels, &kSse2Kernels,
-                                                          &kAvx2Kernels, &kAvx512Kernels};
+const std::vector<const RowKernels*>& KernelList() {
+  static const std::vector<const RowKernels*> all = [] {
+    std::vector<const RowKernels*> list = {&kScalarKernels};
+    for (const RowKernels* kernels : VectorKernels())
+      list.push_back(kernels);
+    return list;
+  }();
+  return all;
+}
 
 const RowKernels& FastestSupported() {
-  __builtin_cpu_init();
-  for (auto it = kAllKernels.rbegin(); it != kAllKernels.rend(); ++it) {
+  const std::vector<const RowKernels*>& all = KernelList();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
     if ((*it)->supported()) return **it;
   }
   return kScalarKernels;
@@ -24,7 +32,7 @@ const RowKernels& SelectedKernels() {
 }
 
 std::span<const RowKernels* const> AllKernels() {
-  return kAllKernels;
+  return KernelList();
 }
 
 }  // namespace qel::draw

@@ -9,6 +9,7 @@
 #include "draw/RowKernels.h"
 #include "draw/RowTails.h"
 #include "draw/WhitePixels.h"
+#include "draw/X86Kernels.h"
 
 namespace qel::draw {
 namespace {

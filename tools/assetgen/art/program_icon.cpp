@@ -2,6 +2,7 @@
 
 #include "art/pictures.h"
 #include "raster/indexed_image.h"
+#include "raster/rgba_image.h"
 
 namespace assetgen {
 
@@ -44,24 +45,53 @@ void draw_background(Canvas& c, int square) {
       c.set(x, y, ((x / square) + (y / square)) % 2 == 0 ? kNight : kMaroon);
 }
 
+// The large picture is laid out on a 32-unit grid and drawn at `scale` pixels
+// a unit, so every size shows the same shapes at its own resolution. Grid
+// edges round to whole pixels; at scale 1 every call is the plain one.
+class GridPainter {
+ public:
+  GridPainter(Canvas& canvas, double scale) : canvas_(canvas), scale_(scale) {}
+
+  void rect(int x, int y, int w, int h, Rgb colour) {
+    const int left = pixel(x);
+    const int top = pixel(y);
+    canvas_.fill_rect(left, top, pixel(x + w) - left, pixel(y + h) - top, colour);
+  }
+  void circle(double cx, double cy, double r, Rgb colour) {
+    canvas_.fill_circle(cx * scale_, cy * scale_, r * scale_, colour);
+  }
+  void line(Point from, Point to, double width, Rgb colour) {
+    canvas_.draw_line({from.x * scale_, from.y * scale_}, {to.x * scale_, to.y * scale_},
+                      width * scale_, colour);
+  }
+
+ private:
+  int pixel(int units) const { return static_cast<int>(units * scale_ + 0.5); }
+
+  Canvas& canvas_;
+  double scale_;
+};
+
 // A block along the top, the hook caught in it, the rope down to the climber,
 // and the goal waiting in the corner.
-Canvas draw_large() {
-  Canvas c(32, 32);
-  draw_background(c, 8);
-  c.fill_rect(0, 0, 32, 9, kBlock);
-  c.fill_rect(0, 0, 32, 2, kBlockLit);
-  c.fill_rect(0, 7, 32, 2, kBlockDark);
-  c.fill_rect(24, 24, 8, 8, kGold);
-  c.fill_rect(24, 24, 8, 1, kGoldDark);
-  c.fill_rect(24, 24, 1, 8, kGoldDark);
-  c.draw_line({21, 10}, {12, 17}, 1.3, kRope);
-  c.fill_circle(22, 10, 3.2, kSteelDark);
-  c.fill_circle(21.6, 9.6, 2.2, kSteel);
-  c.fill_circle(11.5, 19.5, 2.4, kSkin);
-  c.fill_rect(9, 22, 6, 5, kShirt);
-  c.fill_rect(9, 27, 2, 4, kTrousers);
-  c.fill_rect(13, 27, 2, 4, kTrousers);
+Canvas draw_large(int size) {
+  Canvas c(size, size);
+  const double scale = size / 32.0;
+  draw_background(c, static_cast<int>(8 * scale + 0.5));
+  GridPainter p(c, scale);
+  p.rect(0, 0, 32, 9, kBlock);
+  p.rect(0, 0, 32, 2, kBlockLit);
+  p.rect(0, 7, 32, 2, kBlockDark);
+  p.rect(24, 24, 8, 8, kGold);
+  p.rect(24, 24, 8, 1, kGoldDark);
+  p.rect(24, 24, 1, 8, kGoldDark);
+  p.line({21, 10}, {12, 17}, 1.3, kRope);
+  p.circle(22, 10, 3.2, kSteelDark);
+  p.circle(21.6, 9.6, 2.2, kSteel);
+  p.circle(11.5, 19.5, 2.4, kSkin);
+  p.rect(9, 22, 6, 5, kShirt);
+  p.rect(9, 27, 2, 4, kTrousers);
+  p.rect(13, 27, 2, 4, kTrousers);
   return c;
 }
 
@@ -81,6 +111,9 @@ Canvas draw_small() {
   return c;
 }
 
+constexpr double kLargeCornerRadius = 5;
+constexpr double kSmallCornerRadius = 2.5;
+
 IconImage to_icon(Canvas picture, double corner_radius) {
   const Mask transparent = rounded_corners(picture.width(), corner_radius);
   for (int y = 0; y < picture.height(); ++y)
@@ -89,10 +122,27 @@ IconImage to_icon(Canvas picture, double corner_radius) {
   return {index_colours(picture, 16), transparent};
 }
 
+// Sizes above 32 are drawn this many times larger and averaged down, so
+// their edges are smooth where the small pixel-exact sizes are crisp.
+constexpr int kSupersampling = 4;
+
+RgbaImage draw_smooth(int size) {
+  const int large = size * kSupersampling;
+  const double radius = kLargeCornerRadius * size / 32.0 * kSupersampling;
+  return averaged_down(with_cut_out(draw_large(large), rounded_corners(large, radius)),
+                       kSupersampling);
+}
+
 }  // namespace
 
 std::vector<IconImage> draw_program_icons() {
-  return {to_icon(draw_large(), 5), to_icon(draw_small(), 2.5)};
+  return {to_icon(draw_large(32), kLargeCornerRadius), to_icon(draw_small(), kSmallCornerRadius)};
+}
+
+RgbaImage draw_program_icon(int size) {
+  if (size == 16) return with_cut_out(draw_small(), rounded_corners(16, kSmallCornerRadius));
+  if (size == 32) return with_cut_out(draw_large(32), rounded_corners(32, kLargeCornerRadius));
+  return draw_smooth(size);
 }
 
 }  // namespace assetgen

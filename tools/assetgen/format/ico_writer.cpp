@@ -57,26 +57,57 @@ std::vector<std::uint8_t> encode_image(const IconImage& image) {
   return out.take();
 }
 
-}  // namespace
+std::vector<std::uint8_t> encode_image_rgba(const RgbaImage& image) {
+  ByteWriter colour;
+  Mask transparent(image.width, image.height);
+  for (int y = image.height - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Rgba p = image.at(x, y);
+      colour.u8(p.b);
+      colour.u8(p.g);
+      colour.u8(p.r);
+      colour.u8(p.a);
+    }
+  }
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      transparent.set(x, y, image.at(x, y).a == 0);
+  const std::vector<std::uint8_t> colour_rows = colour.take();
+  const std::vector<std::uint8_t> mask = mask_rows(transparent);
+  InfoHeader header;
+  header.width = image.width;
+  header.height = image.height * 2;
+  header.bits_per_pixel = 32;
+  header.image_size = static_cast<std::uint32_t>(colour_rows.size() + mask.size());
+  ByteWriter out;
+  write_info_header(out, header);
+  out.append(colour_rows);
+  out.append(mask);
+  return out.take();
+}
 
-std::vector<std::uint8_t> encode_icon_group(const std::vector<IconImage>& images) {
-  std::vector<std::vector<std::uint8_t>> encoded;
-  for (const IconImage& image : images)
-    encoded.push_back(encode_image(image));
+struct DirectoryEntry {
+  int width = 0;
+  int height = 0;
+  int colours = 0;  // 0 for more than 256
+  int bits_per_pixel = 0;
+};
 
+// The directory, then the encoded images in its order.
+std::vector<std::uint8_t> icon_file(const std::vector<DirectoryEntry>& entries,
+                                    const std::vector<std::vector<std::uint8_t>>& encoded) {
   ByteWriter out;
   out.u16(0);  // reserved
   out.u16(1);  // an icon, not a cursor
-  out.u16(static_cast<std::uint16_t>(images.size()));
-  auto offset = static_cast<std::uint32_t>(kDirectorySize + kEntrySize * images.size());
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    const IndexedImage& pixels = images[i].pixels;
-    out.u8(static_cast<std::uint8_t>(pixels.width % 256));  // 0 would mean 256
-    out.u8(static_cast<std::uint8_t>(pixels.height % 256));
-    out.u8(16);  // colours
+  out.u16(static_cast<std::uint16_t>(entries.size()));
+  auto offset = static_cast<std::uint32_t>(kDirectorySize + kEntrySize * entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    out.u8(static_cast<std::uint8_t>(entries[i].width % 256));  // 0 would mean 256
+    out.u8(static_cast<std::uint8_t>(entries[i].height % 256));
+    out.u8(static_cast<std::uint8_t>(entries[i].colours));
     out.u8(0);   // reserved
     out.u16(1);  // planes
-    out.u16(kIconBits);
+    out.u16(static_cast<std::uint16_t>(entries[i].bits_per_pixel));
     out.u32(static_cast<std::uint32_t>(encoded[i].size()));
     out.u32(offset);
     offset += static_cast<std::uint32_t>(encoded[i].size());
@@ -84,6 +115,28 @@ std::vector<std::uint8_t> encode_icon_group(const std::vector<IconImage>& images
   for (const auto& image : encoded)
     out.append(image);
   return out.take();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encode_icon_group(const std::vector<IconImage>& images) {
+  std::vector<DirectoryEntry> entries;
+  std::vector<std::vector<std::uint8_t>> encoded;
+  for (const IconImage& image : images) {
+    entries.push_back({image.pixels.width, image.pixels.height, 16, kIconBits});
+    encoded.push_back(encode_image(image));
+  }
+  return icon_file(entries, encoded);
+}
+
+std::vector<std::uint8_t> encode_icon_rgba(const std::vector<RgbaImage>& images) {
+  std::vector<DirectoryEntry> entries;
+  std::vector<std::vector<std::uint8_t>> encoded;
+  for (const RgbaImage& image : images) {
+    entries.push_back({image.width, image.height, 0, 32});
+    encoded.push_back(encode_image_rgba(image));
+  }
+  return icon_file(entries, encoded);
 }
 
 }  // namespace assetgen
