@@ -57,11 +57,13 @@ expect_hanging() {
   done
   return 0
 }
-# Waits out a start card (or the pause before one) until play runs.
+# Waits out the pause after a fall and the start card until play runs: two
+# looks in a row that see movement, as the card coming up is one change.
 wait_play() {
-  local tries
+  local tries moving=0
   for tries in $(seq 40); do
-    standing_still || return 0
+    if standing_still; then moving=0; else moving=$((moving + 1)); fi
+    [ "$moving" -ge 2 ] && return 0
   done
   fail "no play after the start card"
 }
