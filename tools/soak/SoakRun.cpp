@@ -109,7 +109,7 @@ SoakResult RunSoak(const SoakOptions& options) {
   platform::sim::on_wave_event(
       [&s](const platform::sim::WaveEvent& event) { s.watch.Note(event); });
   platform::sim::schedule(0, [&s] { Step(s); });
-  const std::uint32_t early = std::min<std::uint32_t>(10 * 60 * 1000, s.playEndMs / 2);
+  const std::uint32_t early = SoakEarlyHeapMs(options.minutes);
   platform::sim::schedule(early, [&s] { MeasureHeap(s, &SoakResult::heapEarly); });
   platform::sim::schedule(s.playEndMs, [&s] { MeasureHeap(s, &SoakResult::heapLate); });
   platform::sim::schedule(s.playEndMs + SoakHangLimitMs, [&s] { StopHung(s); });
@@ -123,6 +123,10 @@ SoakResult RunSoak(const SoakOptions& options) {
   // life of the process.
   g_kept = soak.release();
   return g_kept->result;
+}
+
+std::uint32_t SoakEarlyHeapMs(std::uint32_t minutes) {
+  return std::min<std::uint32_t>(10 * 60 * 1000, minutes * 60 * 1000 / 2);
 }
 
 std::string SoakSoundsLeftOpen() {

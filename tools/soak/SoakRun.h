@@ -23,7 +23,7 @@ struct SoakResult {
   std::uint32_t endedAtMs = 0;
   int gamesStarted = 0;
   std::uint64_t soundCommands = 0;
-  std::size_t heapEarly = 0;  // at ten virtual minutes (or half the run, if shorter)
+  std::size_t heapEarly = 0;  // at SoakEarlyHeapMs
   std::size_t heapLate = 0;   // at the end of the play, before leaving
   std::vector<std::string> faults;
 };
@@ -36,6 +36,10 @@ constexpr std::size_t SoakHeapTolerance = 1024 * 1024;
 constexpr std::uint32_t SoakHangLimitMs = 10 * 60 * 1000;
 
 SoakResult RunSoak(const SoakOptions& options);
+
+// When the first heap measurement is taken: ten virtual minutes in, or half
+// the run if that is shorter.
+std::uint32_t SoakEarlyHeapMs(std::uint32_t minutes);
 
 // After a soak: each sound opened and not closed, with its counts; empty when
 // every one was closed. The game keeps its effect sounds for the life of the

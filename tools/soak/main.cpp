@@ -96,10 +96,10 @@ __attribute__((destructor)) void CheckSoundsClosedAtExit() {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
       "seed %llu: %u virtual minutes in %.1f s, %d games, %llu sound commands, heap %zu KB at "
-      "10 min and %zu KB at the end, exit %d\n",
+      "%u min and %zu KB at the end, exit %d\n",
       static_cast<unsigned long long>(seed), result.endedAtMs / 60000, seconds, result.gamesStarted,
       static_cast<unsigned long long>(result.soundCommands), result.heapEarly / 1024,
-      result.heapLate / 1024, result.exitCode);
+      SoakEarlyHeapMs(options.minutes) / 60000, result.heapLate / 1024, result.exitCode);
   for (const std::string& fault : result.faults) {
     std::printf("seed %llu: FAILED: %s\n", static_cast<unsigned long long>(seed), fault.c_str());
   }
