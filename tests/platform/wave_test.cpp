@@ -3,6 +3,7 @@
 
 #include "platform/wave.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -75,9 +76,39 @@ TEST_F(WaveTest, OpensPlaysForItsDurationAndCloses) {
   EXPECT_EQ(platform::sim::wave_log()[2].time_ms, 250u);
 }
 
+// A file of any length opens by its headers alone: five gigabytes (sparse,
+// taking no disk) whose data chunk holds the largest count a header can say.
+TEST_F(WaveTest, AFileOfAnyLengthOpensByItsHeaders) {
+  WriteTone("long.wav", 10);
+  {
+    std::fstream file("long.wav", std::ios::in | std::ios::out | std::ios::binary);
+    const std::uint32_t largest = 0xFFFFFFFE;
+    file.seekp(40);  // the data chunk's length
+    file.write(reinterpret_cast<const char*>(&largest), 4);
+  }
+  fs::resize_file("long.wav", std::uintmax_t{5} << 30);
+  std::uint32_t device = 0;
+  ASSERT_EQ(platform::wave_open("waveaudio", "long.wav", "long.wav", &device), platform::kWaveOk);
+  // 0xFFFFFFFE bytes of 16-bit mono at 22050 Hz: 97392 s, rounded up.
+  platform::wave_play(device);
+  int playing = 0;
+  platform::sleep_ms(97'391'000);
+  platform::wave_is_playing(device, &playing);
+  EXPECT_EQ(playing, 1);
+  platform::sleep_ms(1'000);
+  platform::wave_is_playing(device, &playing);
+  EXPECT_EQ(playing, 0);
+  platform::wave_close(device);
+}
+
 TEST_F(WaveTest, EachCauseOfFailureHasItsOwnCode) {
   WriteTone("tone.wav", 100);
   { std::ofstream("text.wav") << "this is not a wave file"; }
+  // Names a player may find in a sound folder that are no files at all, as
+  // good as missing: reading one would wait for a writer or never end.
+  fs::create_directory("folder.wav");
+  ASSERT_EQ(::mkfifo("pipe.wav", 0600), 0);
+  fs::create_symlink("/dev/zero", "endless.wav");
   std::uint32_t device = 0;
   struct Case {
     const char* type;
@@ -87,6 +118,9 @@ TEST_F(WaveTest, EachCauseOfFailureHasItsOwnCode) {
       {"cdaudio", "tone.wav", platform::kWaveBadDeviceType},
       {"waveaudio", "missing.wav", platform::kWaveFileMissing},
       {"waveaudio", "text.wav", platform::kWaveNotWaveFile},
+      {"waveaudio", "folder.wav", platform::kWaveFileMissing},
+      {"waveaudio", "pipe.wav", platform::kWaveFileMissing},
+      {"waveaudio", "endless.wav", platform::kWaveFileMissing},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::wave_open(c.type, c.file, c.file, &device), c.expected) << c.file;

@@ -16,16 +16,24 @@ std::optional<std::uint64_t> ParseNumber(const std::string& word, std::uint64_t 
   return value;
 }
 
+const std::pair<const char*, platform::Key> KeyNames[] = {
+    {"space", platform::Key::space}, {"escape", platform::Key::escape},
+    {"left", platform::Key::left},   {"right", platform::Key::right},
+    {"up", platform::Key::up},       {"down", platform::Key::down},
+};
+
 std::optional<platform::Key> ParseKey(const std::string& word) {
-  static const std::pair<const char*, platform::Key> names[] = {
-      {"space", platform::Key::space}, {"escape", platform::Key::escape},
-      {"left", platform::Key::left},   {"right", platform::Key::right},
-      {"up", platform::Key::up},       {"down", platform::Key::down},
-  };
-  for (const auto& [name, key] : names) {
+  for (const auto& [name, key] : KeyNames) {
     if (word == name) return key;
   }
   return {};
+}
+
+std::string KeyName(platform::Key key) {
+  for (const auto& [name, named] : KeyNames) {
+    if (named == key) return name;
+  }
+  return "?";
 }
 
 bool IsSafeShotName(const std::string& name) {
@@ -68,6 +76,10 @@ std::string ParseAction(std::istringstream& words, ReplayEvent& event) {
     words >> event.name;
     if (!IsSafeShotName(event.name)) return "shot wants a NAME of letters, digits, '-', '_' or '.'";
     event.kind = ReplayEvent::Kind::shot;
+  } else if (action == "route") {
+    words >> event.name;
+    if (event.name.empty()) return "route wants the FILE of a kelvro-trace input";
+    event.kind = ReplayEvent::Kind::route;
   } else {
     return action.empty() ? "an action must follow the time" : "unknown action '" + action + "'";
   }
@@ -95,4 +107,26 @@ ReplayScript ParseReplayScript(std::istream& in) {
     script.events.push_back(event);
   }
   return script;
+}
+
+std::string WriteReplayEvent(const ReplayEvent& event) {
+  const std::string time = std::to_string(event.time) + " ";
+  switch (event.kind) {
+    case ReplayEvent::Kind::key_down:
+      return time + "down " + KeyName(event.key);
+    case ReplayEvent::Kind::key_up:
+      return time + "up " + KeyName(event.key);
+    case ReplayEvent::Kind::joystick:
+      return time + "joy " + std::to_string(event.joystick.x) + " " +
+             std::to_string(event.joystick.y) + " " + std::to_string(event.joystick.buttons);
+    case ReplayEvent::Kind::unplug:
+      return time + "joy none";
+    case ReplayEvent::Kind::close:
+      return time + "close";
+    case ReplayEvent::Kind::shot:
+      return time + "shot " + event.name;
+    case ReplayEvent::Kind::route:
+      return time + "route " + event.name;
+  }
+  return time + "close";
 }

@@ -9,6 +9,10 @@
 //   joy none                joystick 0 unplugged
 //   close                   the window's close request
 //   shot NAME               OUTDIR/NAME.bmp: the window's client area
+//   route FILE              the keys of a kelvro-trace input file, one line
+//                           a frame of play (26 ms), the first from TIME;
+//                           every key let go after the last. FILE is
+//                           relative to the script's folder.
 
 #include <cstdint>
 #include <istream>
@@ -18,12 +22,12 @@
 #include "platform/input.h"
 
 struct ReplayEvent {
-  enum class Kind { key_down, key_up, joystick, unplug, close, shot };
+  enum class Kind { key_down, key_up, joystick, unplug, close, shot, route };
   std::uint32_t time = 0;
   Kind kind = Kind::close;
   platform::Key key = platform::Key::space;
   platform::JoystickState joystick;
-  std::string name;  // of a shot
+  std::string name;  // of a shot, or a route's file
 };
 
 struct ReplayScript {
@@ -32,3 +36,7 @@ struct ReplayScript {
 };
 
 ReplayScript ParseReplayScript(std::istream& in);
+
+// The event as one script line (without its line end), which reads back as
+// the same event.
+std::string WriteReplayEvent(const ReplayEvent& event);

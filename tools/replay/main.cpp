@@ -19,9 +19,10 @@
 #include <string>
 
 #include "KelvroResources.h"
+#include "ReplayApply.h"
+#include "ReplayRoute.h"
 #include "ReplayScript.h"
 #include "platform/backend.h"
-#include "platform/bmp.h"
 #include "platform/sim.h"
 #include "shell/ProgramEntry.h"
 
@@ -35,14 +36,9 @@ int Usage(const char* why) {
   return 2;
 }
 
-void WriteShot(const std::string& name) {
-  const platform::BitmapSize size = platform::sim::screen_size();
-  const std::vector<std::uint8_t> file =
-      platform::encode_bmp24(size.width, size.height, platform::sim::screen_pixels());
-  const std::string path = g_out_dir + "/" + name + ".bmp";
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (!out) std::fprintf(stderr, "kelvro-replay: cannot write %s\n", path.c_str());
+std::string ScriptFolder(const std::string& script) {
+  const std::size_t slash = script.rfind('/');
+  return slash == std::string::npos ? "." : script.substr(0, slash);
 }
 
 void PrintPresents(const char* when) {
@@ -52,25 +48,8 @@ void PrintPresents(const char* when) {
 }
 
 void Apply(const ReplayEvent& event) {
-  switch (event.kind) {
-    case ReplayEvent::Kind::key_down:
-    case ReplayEvent::Kind::key_up:
-      platform::sim::set_key(event.key, event.kind == ReplayEvent::Kind::key_down);
-      break;
-    case ReplayEvent::Kind::joystick:
-      platform::sim::plug_joystick(event.joystick);
-      break;
-    case ReplayEvent::Kind::unplug:
-      platform::sim::unplug_joystick();
-      break;
-    case ReplayEvent::Kind::close:
-      platform::sim::request_close();
-      PrintPresents("closed");
-      break;
-    case ReplayEvent::Kind::shot:
-      WriteShot(event.name);
-      break;
-  }
+  ApplyReplayEvent(event, g_out_dir);
+  if (event.kind == ReplayEvent::Kind::close) PrintPresents("closed");
 }
 
 void PrintSound(const platform::sim::WaveEvent& event) {
@@ -110,7 +89,19 @@ int main(int argc, char** argv) {
   platform::use_backend(platform::Backend::sim);
   platform::sim::on_wave_event(PrintSound);
   for (const ReplayEvent& event : script.events) {
-    platform::sim::schedule(event.time, [event] { Apply(event); });
+    if (event.kind != ReplayEvent::Kind::route) {
+      platform::sim::schedule(event.time, [event] { Apply(event); });
+      continue;
+    }
+    std::string error;
+    const std::vector<ReplayEvent> keys = RouteKeyEvents(event, ScriptFolder(argv[1]), &error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "kelvro-replay: %s: %s\n", argv[1], error.c_str());
+      return 2;
+    }
+    for (const ReplayEvent& key : keys) {
+      platform::sim::schedule(key.time, [key] { Apply(key); });
+    }
   }
   platform::sim::schedule(limit, StopAtTheLimit);
 

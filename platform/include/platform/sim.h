@@ -76,6 +76,10 @@ std::vector<WaveEvent> wave_log();
 // Called for every event as it happens, on the calling thread.
 void on_wave_event(std::function<void(const WaveEvent&)> listener);
 
+// Whether wave_log() keeps the events; it does unless told otherwise. A long
+// run that only listens turns it off, so that its memory stays flat.
+void keep_wave_log(bool keep);
+
 // Whether there is an audio device; without one every open fails with
 // kWaveNoAudioDevice. There is one unless a test says otherwise.
 void set_audio_device(bool present);

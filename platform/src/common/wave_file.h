@@ -20,7 +20,9 @@ struct WaveFormat {
 // channels). Nothing when the bytes are not such a file.
 std::optional<WaveFormat> parse_wave(std::span<const std::uint8_t> file);
 
-// The same for a file on disk; nothing when it cannot be read or parsed.
+// The same for a file on disk, reading only the chunks' headers and the
+// format, whatever the file's length; nothing when it cannot be read or
+// parsed.
 std::optional<WaveFormat> read_wave_format(const std::string& path);
 
 }  // namespace platform::detail

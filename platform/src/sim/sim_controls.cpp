@@ -139,6 +139,11 @@ void on_wave_event(std::function<void(const WaveEvent&)> listener) {
   world().wave_listener = std::move(listener);
 }
 
+void keep_wave_log(bool keep) {
+  std::lock_guard lock(world().sound_mutex);
+  world().keep_wave_log = keep;
+}
+
 void set_audio_device(bool present) {
   std::lock_guard lock(world().sound_mutex);
   world().audio_device = present;

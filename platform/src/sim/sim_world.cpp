@@ -19,7 +19,7 @@ void SimWorld::log_wave(const SimVoice& voice, const char* command) {
   std::function<void(const sim::WaveEvent&)> listener;
   {
     std::lock_guard lock(sound_mutex);
-    wave_log.push_back(event);
+    if (keep_wave_log) wave_log.push_back(event);
     listener = wave_listener;
   }
   if (listener) listener(event);
@@ -46,6 +46,7 @@ void SimWorld::reset() {
   next_voice = 1;
   audio_device = true;
   wave_log.clear();
+  keep_wave_log = true;
   wave_listener = nullptr;
 }
 

@@ -51,6 +51,7 @@ class SimWorld {
   std::uint32_t next_voice = 1;
   bool audio_device = true;
   std::vector<sim::WaveEvent> wave_log;
+  bool keep_wave_log = true;
   std::function<void(const sim::WaveEvent&)> wave_listener;
 
   void window_thread_waits();
