@@ -17,7 +17,12 @@ start_xvfb 1280x1024x24
 game="$E2E_TMP/game"
 mkdir -p "$game" "$E2E_TMP/cwd"
 cp "$program" "$game/kelvro"
-chmod 755 "$E2E_TMP" "$game" "$E2E_TMP/cwd"
+# Its libraries come along: the player below may be a user who cannot reach
+# the build tree the program's run path names.
+mkdir -p "$game/lib"
+cp -L "$(dirname "$program")"/../lib/lib*.so.1 "$game/lib/"
+chmod 755 "$E2E_TMP" "$game" "$game/lib" "$E2E_TMP/cwd"
+chmod 644 "$game"/lib/*
 
 fresh_sounds() {
   rm -rf "$game/sounds"
@@ -44,7 +49,7 @@ as_player=()
 # Escape held out of the game and the program.
 play_round() {
   local name=$1 spoil=$2
-  (cd "$E2E_TMP/cwd" && exec "${as_player[@]}" "$game/kelvro") \
+  (cd "$E2E_TMP/cwd" && exec "${as_player[@]}" env LD_LIBRARY_PATH="$game/lib" "$game/kelvro") \
     >"$E2E_TMP/program.out" 2>"$E2E_TMP/program.err" &
   PROGRAM_PID=$!
   E2E_PIDS+=("$PROGRAM_PID")
