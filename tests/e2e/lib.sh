@@ -42,13 +42,26 @@ fail() {
   exit 1
 }
 
+# Asks a process to end and gives it two seconds before it is killed, so a
+# program or server stuck on its way out cannot hold the test past its end.
+stop_process() {
+  local pid=$1 tries
+  kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  for tries in $(seq 40); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
 # Newest first, each gone before the next: the programs before the X server
 # they draw on.
 e2e_cleanup() {
   local i
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-    kill "${E2E_PIDS[i]}" 2>/dev/null
-    wait "${E2E_PIDS[i]}" 2>/dev/null
+    stop_process "${E2E_PIDS[i]}"
   done
   # What a failed test gathered stays for a look; a passed test leaves nothing.
   [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
