@@ -10,8 +10,9 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/include/QelLib.h
   DESTINATION ${QELLIB_INSTALL_INCLUDEDIR} COMPONENT qellib)
 
 # Backend choice, the window and its message loop, the game thread; window.h
-# needs the bitmap size and colour types.
-set(platform_headers backend.h window.h thread.h bitmap.h colour.h)
+# needs the bitmap size and colour types and the program's resources (the
+# window class names its icon among them).
+set(platform_headers backend.h window.h thread.h bitmap.h colour.h resources.h)
 list(TRANSFORM platform_headers PREPEND ${PROJECT_SOURCE_DIR}/platform/include/platform/)
 install(FILES ${platform_headers}
   DESTINATION ${QELLIB_INSTALL_INCLUDEDIR}/platform COMPONENT qellib)
